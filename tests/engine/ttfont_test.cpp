@@ -14,32 +14,6 @@
 
 namespace {
 
-const char* const DEFAULT_FONT = "opensans/OpenSans-Regular.ttf";
-
-class FontEngineTest : public ::testing::Test {
-protected:
-  static TextWindow window;
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(window.open()) << "needs an X display with OpenGL";
-    tInit();
-  }
-  static void TearDownTestSuite() {
-    tQuit();
-    window.close();
-  }
-  void SetUp() override {
-    tSetCharacterEncoding("");
-    tSetFont(DEFAULT_FONT, 16);
-    tSetColor(255, 255, 255);
-    tSetAlpha(255);
-    tSetShadowMode(0);
-    tSetShadowSize(1);
-    tEndAutoline();
-    window.clear();
-  }
-};
-TextWindow FontEngineTest::window;
-
 int quadsFor(const char* text) {
   int before = textQuadsDrawn();
   tSetPosition(10, 10);
