@@ -328,9 +328,13 @@ void tInit() {
   int size = fontBridgeIniInt("data/fonts/fonts.ini", "default", "size", 16);
   FontEngine.createFont(1, name.c_str(), size);
   FontEngine.setFont(1);
+  gTranslationEncodingHook = tSetCharacterEncoding;
 }
 
-void tQuit() { TTF_Quit(); }
+void tQuit() {
+  gTranslationEncodingHook = nullptr;
+  TTF_Quit();
+}
 
 void tSetFont(const char* name, int size) {
   std::string wanted = (name && *name) ? name : internal_currentFont().name;

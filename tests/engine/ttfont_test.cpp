@@ -282,3 +282,14 @@ TEST_F(FontEngineTest, SettingsFileBesideTheFontChangesAdvanceAndTheJ) {
   EXPECT_GT(window.litPixels(100 - tuned.fontcache.Glyph['j'].w / 2, 100, tuned.fontcache.Glyph['j'].w / 2, 24), 0);
   fs::remove_all(dir);
 }
+
+TEST_F(FontEngineTest, ChoosingALanguageSwitchesTheFontEncoding) {
+  tPrint("abc");
+  setLanguage("ru_RU");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5");
+  EXPECT_EQ(FontEngine.Font[FontEngine.iCurrentFont].fontcache.Glyph['a'].status, 0) << "glyphs dropped";
+  setLanguage("en_EN");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5") << "English keeps the set chosen before";
+  setLanguage("pl_PL");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-2");
+}
