@@ -1,0 +1,295 @@
+// The font engine with real fonts in a real GL window (Xvfb in the test run): what is
+// measured, where the cursor goes, how many quads reach the renderer and which pixels light.
+#include "engine/ttfont.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <SDL_ttf.h>
+#include <unistd.h>
+
+#include "core/translation.h"
+#include "text_window.h"
+
+namespace {
+
+int quadsFor(const char* text) {
+  int before = textQuadsDrawn();
+  tSetPosition(10, 10);
+  tPrint("%s", text);
+  return textQuadsDrawn() - before;
+}
+
+}  // namespace
+
+TEST_F(FontEngineTest, StartsWithTheDefaultFontOfFontsIni) {
+  EXPECT_STREQ(tGetFontName(), DEFAULT_FONT);
+  EXPECT_EQ(tGetFontSize(), 16);
+  ASSERT_NE(FontEngine.Font[FontEngine.iCurrentFont].ttf_font, nullptr);
+}
+
+TEST_F(FontEngineTest, MeasuresSumsOfAdvances) {
+  EXPECT_EQ(tStrlen(""), 0);
+  int space = tStrlen(" ");
+  EXPECT_GT(space, 0);
+  EXPECT_EQ(tStrlen("    "), 4 * space);
+  EXPECT_EQ(tStrlen("a\x01\x02\x1f" "b"), tStrlen("ab")) << "control bytes add nothing";
+  EXPECT_EQ(tStrlen("Gearhold"), tStrlen("Gear") + tStrlen("hold"));
+  EXPECT_GT(tStrlen("W"), tStrlen("i"));
+}
+
+TEST_F(FontEngineTest, PrintingAdvancesTheCursorByTheMeasuredWidth) {
+  tSetPosition(40, 50);
+  tPrint("Price: %d%%", 12);
+  EXPECT_EQ(tGetX(), 40 + tStrlen("Price: 12%"));
+  EXPECT_EQ(tGetY(), 50);
+  tSetPosition(40, 50);
+  tPrintRaw("100%d");
+  EXPECT_EQ(tGetX(), 40 + tStrlen("100%d")) << "raw printing keeps the percent sign";
+  tSetPosition(40, 50);
+  tPrint(nullptr);
+  tPrintRaw("");
+  EXPECT_EQ(tGetX(), 40);
+}
+
+TEST_F(FontEngineTest, NewlineReturnsToTheLineStartOneSizeLower) {
+  tSetPosition(50, 60);
+  tPrint("A\nB");
+  EXPECT_EQ(tGetX(), 50 + tStrlen("B"));
+  EXPECT_EQ(tGetY(), 60 + 16);
+  EXPECT_GT(window.litPixels(50, 60, 20, 16), 0) << "A on the first line";
+  EXPECT_GT(window.litPixels(50, 76, 20, 18), 0) << "B on the second line";
+  EXPECT_EQ(window.litPixels(50 + tStrlen("A") + 2, 60, 40, 14), 0) << "nothing after A";
+}
+
+TEST_F(FontEngineTest, WrapsWordsBetweenTheMargins) {
+  const char* text = "The quick brown fox jumps over the lazy dog and keeps running";
+  tSetPosition(100, 20);
+  tBeginAutoline(100, 200);
+  tPrint("%s", text);
+  tEndAutoline();
+  int lines = (tGetY() - 20) / 16 + 1;
+  EXPECT_GE(lines, 3);
+  EXPECT_EQ(window.litPixels(201, 0, 440, 480), 0) << "no word runs past the right margin";
+  EXPECT_EQ(window.litPixels(0, 0, 99, 480), 0) << "no word starts left of the margin";
+  for (int line = 0; line < lines; line++)
+    EXPECT_GT(window.litPixels(100, 20 + line * 16, 12, 16), 0) << "line " << line << " starts at 100";
+
+  window.clear();
+  tSetPosition(100, 300);
+  tBeginAutoline(100, 200);
+  tPrint("Extraordinarilylongwordwithoutspaces");
+  tEndAutoline();
+  ASSERT_GT(tStrlen("Extraordinarilylongwordwithoutspaces"), 100);
+  EXPECT_GT(window.litPixels(201, 300, 300, 40), 0) << "a word wider than the margins overflows";
+  EXPECT_EQ(tGetX(), 100 + tStrlen("Extraordinarilylongwordwithoutspaces"))
+      << "and stays whole on one line";
+}
+
+TEST_F(FontEngineTest, SameNameAndSizeReuseTheSlot) {
+  tSetFont(DEFAULT_FONT, 22);
+  int first = FontEngine.iCurrentFont;
+  tSetFont("opensans/OpenSans-Bold.ttf", 22);
+  tSetFont(DEFAULT_FONT, 22);
+  EXPECT_EQ(FontEngine.iCurrentFont, first);
+  EXPECT_EQ(FontEngine.fontHeight, 22);
+  tSetFontSize(23);
+  EXPECT_NE(FontEngine.iCurrentFont, first) << "another size takes another slot";
+  EXPECT_STREQ(tGetFontName(), DEFAULT_FONT);
+  int slots = 0;
+  for (const auto& font : FontEngine.Font)
+    if (font.status && font.name == DEFAULT_FONT && font.height == 22) slots++;
+  EXPECT_EQ(slots, 1);
+}
+
+TEST_F(FontEngineTest, MissingFontTakesASlotAndDrawsNothing) {
+  tSetFont("no/such-font.ttf", 16);
+  EXPECT_EQ(FontEngine.Font[FontEngine.iCurrentFont].status, 1);
+  EXPECT_EQ(quadsFor("abc"), 0);
+  EXPECT_EQ(tStrlen("abc"), 0);
+}
+
+TEST_F(FontEngineTest, ShadowModesDrawTheElementRepeatedly) {
+  struct Case {
+    int mode, size, quadsPerGlyph;
+  };
+  const Case cases[] = {{0, 1, 1}, {1, 2, 17}, {1, 1, 9}, {1, 0, 1},
+                        {2, 1, 2}, {2, 3, 4},  {3, 2, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + " size " + std::to_string(c.size));
+    tSetShadowMode(c.mode);
+    tSetShadowSize(c.size);
+    EXPECT_EQ(quadsFor("A"), c.quadsPerGlyph);
+    EXPECT_EQ(quadsFor("A B"), 2 * c.quadsPerGlyph) << "spaces draw nothing";
+  }
+}
+
+TEST_F(FontEngineTest, DropShadowLandsBelowRightInTheShadowColour) {
+  tSetShadowMode(2);
+  tSetShadowSize(3);
+  tSetShadowColor(0, 255, 0);
+  tSetColor(255, 0, 0);
+  tSetPosition(20, 20);
+  tPrint("I");
+  std::vector<uint8_t> pixels = window.readPixels();
+  int green = 0, red = 0, greenRight = 0;
+  for (int y = 0; y < 60; y++)
+    for (int x = 0; x < 60; x++) {
+      const uint8_t* p = &pixels[(size_t(y) * window.width + x) * 4];
+      if (p[1] > 128 && p[0] < 64) {
+        green++;
+        if (x > 20 + tStrlen("I")) greenRight++;
+      }
+      if (p[0] > 128 && p[1] < 64) red++;
+    }
+  EXPECT_GT(red, 0);
+  EXPECT_GT(green, 0);
+  EXPECT_GT(greenRight, 0) << "the shadow reaches right of the letter";
+}
+
+TEST_F(FontEngineTest, CurlyQuotesPrintAndMeasureAsStraightOnes) {
+  EXPECT_EQ(tStrlen("\x91" "a\x92"), tStrlen("'a'"));
+  EXPECT_EQ(tStrlen("\x93" "a\x94"), tStrlen("\"a\""));
+  tSetPosition(10, 10);
+  tPrint("\x93" "x\x92");
+  tSetPosition(10, 100);
+  tPrint("\"x'");
+  std::vector<uint8_t> pixels = window.readPixels();
+  size_t row = size_t(window.width) * 4;
+  for (int y = 0; y < 30; y++)
+    ASSERT_EQ(std::memcmp(&pixels[(10 + y) * row], &pixels[(100 + y) * row], row), 0) << "row " << y;
+  EXPECT_GT(window.litPixels(0, 10, 100, 30), 0);
+}
+
+TEST_F(FontEngineTest, EncodingSwitchDropsGlyphsAndAsciiStillPrints) {
+  tSetPosition(10, 10);
+  tPrint("Hello 123");
+  std::vector<uint8_t> before = window.readPixels();
+  ASSERT_EQ(FontEngine.Font[FontEngine.iCurrentFont].fontcache.Glyph['H'].status, 2);
+
+  tSetCharacterEncoding("8859-5");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5");
+  for (const auto& font : FontEngine.Font)
+    for (const auto& glyph : font.fontcache.Glyph) ASSERT_EQ(glyph.status, 0);
+  for (const char* encoding : {"8859-5", "", "8859-2"}) {
+    SCOPED_TRACE(encoding);
+    tSetCharacterEncoding(encoding);
+    window.clear();
+    tSetPosition(10, 10);
+    tPrint("Hello 123");
+    EXPECT_EQ(window.readPixels(), before) << "the lower half of every table is ASCII";
+  }
+}
+
+TEST_F(FontEngineTest, CyrillicAndPolishBytesRenderTheirLetters) {
+  struct Case {
+    const char* encoding;
+    const char* word;         // ISO 8859 bytes
+    uint16_t firstCodePoint;  // the letter the first byte stands for
+  };
+  const Case cases[] = {
+      {"8859-5", "\xbf\xe0\xd8\xd2\xd5\xe2", 0x41F},  // Privet
+      {"8859-2", "\xa3\xf3\x64\xbc", 0x141},          // Lodz with its marks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.encoding);
+    tSetCharacterEncoding(c.encoding);
+    window.clear();
+    tSetPosition(10, 10);
+    tPrint("%s", c.word);
+    EXPECT_GT(window.litPixels(10, 10, 200, 24), 30) << "glyphs, not blanks";
+    EXPECT_GT(tStrlen(c.word), 20);
+    auto& font = FontEngine.Font[FontEngine.iCurrentFont];
+    EXPECT_EQ(font.fontcache.Glyph[(unsigned char)c.word[0]].status, 2);
+    int minx, maxx, miny, maxy, advance;
+    ASSERT_EQ(TTF_GlyphMetrics(font.ttf_font, c.firstCodePoint, &minx, &maxx, &miny, &maxy, &advance), 0);
+    EXPECT_EQ(font.fontcache.Glyph[(unsigned char)c.word[0]].maxx, maxx)
+        << "metrics come from the mapped letter";
+  }
+}
+
+TEST_F(FontEngineTest, UnmappedBytesPrintWithZeroWidth) {
+  tSetCharacterEncoding("8859-1");
+  ConvertISOToUNICODE.mapping[1].table[0xE9] = 0;  // pretend the table lacks the byte
+  tUnloadAll();
+  EXPECT_EQ(tStrlen("\xe9\xe9"), 0);
+  EXPECT_EQ(quadsFor("\xe9"), 0);
+  ConvertISOToUNICODE.mapping[1].is_table_initialized = false;  // reload for later users
+}
+
+TEST_F(FontEngineTest, UnloadAllRemakesGlyphsOnNextUse) {
+  int width = tStrlen("Gearhold");
+  tUnloadAll();
+  for (const auto& font : FontEngine.Font)
+    for (const auto& glyph : font.fontcache.Glyph) ASSERT_EQ(glyph.status, 0);
+  EXPECT_EQ(tStrlen("Gearhold"), width);
+  EXPECT_EQ(quadsFor("Gearhold"), 8);
+}
+
+TEST_F(FontEngineTest, ColoursClampAndSmartColourDerivesTheShadow) {
+  tSetColor(300, -5, 128);
+  EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_R, 0), 255);
+  EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_G, 0), 0);
+  EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_B, 0), 128);
+  tSetAlpha(100);
+  EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_A, 0), 100);
+  EXPECT_EQ(FontEngine.sdlShadowColor.a, 100);
+  tSetSmartColor(100, 200, 30, 1.5f);
+  EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_R, 0), 150);
+  EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_G, 0), 255);
+  EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_B, 0), 45);
+  EXPECT_EQ(FontEngine.sdlShadowColor.r, 50);
+  EXPECT_EQ(FontEngine.sdlShadowColor.g, 85);
+  EXPECT_EQ(FontEngine.sdlShadowColor.b, 15);
+  tSetShadowMode(3);
+  EXPECT_EQ(tGetParam(TEXT_CURRENTSHADOWMODE, 0), 3);
+  EXPECT_EQ(tGetParam(12345, 0), 0);
+}
+
+TEST_F(FontEngineTest, SettingsFileBesideTheFontChangesAdvanceAndTheJ) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("ttfont_settings_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::copy_file("data/fonts/opensans/OpenSans-Regular.ttf", dir / "Plain.ttf",
+                fs::copy_options::overwrite_existing);
+  fs::copy_file("data/fonts/opensans/OpenSans-Regular.ttf", dir / "Tuned.ttf",
+                fs::copy_options::overwrite_existing);
+  std::ofstream(dir / "Tuned.ttf.settings.ini") << "[font]\noverrideAdvanceWithWidth = 0\ncenterLetter_J = 1\n";
+  std::string base = fs::relative(dir, "data/fonts").string() + "/";
+
+  tSetFont((base + "Plain.ttf").c_str(), 16);
+  auto& plain = FontEngine.Font[FontEngine.iCurrentFont];
+  EXPECT_EQ(plain.isOverrideAdvanceWithWidth, 1) << "without a settings file the bitmap width is the advance";
+  EXPECT_EQ(plain.fontcache.Glyph['j'].iscentred, 0);
+  tStrlen("j");
+  EXPECT_EQ(plain.fontcache.Glyph['j'].advance, plain.fontcache.Glyph['j'].w);
+
+  tSetFont((base + "Tuned.ttf").c_str(), 16);
+  auto& tuned = FontEngine.Font[FontEngine.iCurrentFont];
+  EXPECT_EQ(tuned.isOverrideAdvanceWithWidth, 0);
+  EXPECT_EQ(tuned.fontcache.Glyph['j'].iscentred, 1);
+  int minx, maxx, miny, maxy, advance;
+  ASSERT_EQ(TTF_GlyphMetrics(tuned.ttf_font, 'W', &minx, &maxx, &miny, &maxy, &advance), 0);
+  EXPECT_EQ(tStrlen("WW"), 2 * advance) << "the font's own advance";
+
+  // a centred j is drawn half its width to the left of the cursor
+  tSetPosition(100, 100);
+  tPrint("j");
+  EXPECT_GT(window.litPixels(100 - tuned.fontcache.Glyph['j'].w / 2, 100, tuned.fontcache.Glyph['j'].w / 2, 24), 0);
+  fs::remove_all(dir);
+}
+
+TEST_F(FontEngineTest, ChoosingALanguageSwitchesTheFontEncoding) {
+  tPrint("abc");
+  setLanguage("ru_RU");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5");
+  EXPECT_EQ(FontEngine.Font[FontEngine.iCurrentFont].fontcache.Glyph['a'].status, 0) << "glyphs dropped";
+  setLanguage("en_EN");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5") << "English keeps the set chosen before";
+  setLanguage("pl_PL");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-2");
+}
