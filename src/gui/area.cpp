@@ -1,6 +1,7 @@
 #include "gui/area.h"
 
 #include "core/log.h"
+#include "engine/ttfont.h"
 
 CArea Area;
 
@@ -72,4 +73,11 @@ void arDefine4(const char* idname, int& p1, int& p2, int& p3, int& p4)
 {
     int* t[] = {&p1, &p2, &p3, &p4};
     defineN(idname, 4, t);
+}
+
+void arMove(const char* name)
+{
+    int dx = 0, dy = 0;
+    arDefine2(name, dx, dy);
+    tSetPosition(tGetX() + dx, tGetY() + dy);
 }

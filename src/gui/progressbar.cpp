@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ttfont.h"
 #include "gui/resources.h"
 
 CProgressBar ProgressBar;
@@ -25,6 +26,11 @@ void shadedBar(std::vector<CProgressBarFill>& out, int x, int y, int w, int h, c
         return;
     out.push_back(fill(x, y, w, row, c, 1.25));
     out.push_back(fill(x, y + h - row, w, row, c, 0.5));
+}
+
+CProgressBar::CColor currentTextColor()
+{
+    return {tGetParam(TEXT_CURRENTCOLOR_R, 0), tGetParam(TEXT_CURRENTCOLOR_G, 0), tGetParam(TEXT_CURRENTCOLOR_B, 0)};
 }
 
 CProgressBar::CColor namedColor(const char* name)
@@ -90,3 +96,5 @@ void progressbarSetBackgroundColor(int r, int g, int b) { ProgressBar.colorbg = 
 void progressbarSetBackgroundColor(const char* name) { ProgressBar.colorbg = namedColor(name); }
 void progressbarSetBorderColor(int r, int g, int b) { ProgressBar.colorborder = {r, g, b}; }
 void progressbarSetBorderColor(const char* name) { ProgressBar.colorborder = namedColor(name); }
+void progressbarSetForegroundColorToCurrentTextColor() { ProgressBar.colorfg = currentTextColor(); }
+void progressbarSetBackgroundColorToCurrentTextColor() { ProgressBar.colorbg = currentTextColor(); }

@@ -40,3 +40,5 @@ void progressbarSetBackgroundColor(int r, int g, int b);
 void progressbarSetBackgroundColor(const char* name);
 void progressbarSetBorderColor(int r, int g, int b);
 void progressbarSetBorderColor(const char* name);
+void progressbarSetForegroundColorToCurrentTextColor();
+void progressbarSetBackgroundColorToCurrentTextColor();

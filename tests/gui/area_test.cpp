@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ttfont.h"
 #include "gui/area.h"
 #include "scratch_folder.h"
 
@@ -204,6 +205,22 @@ TEST_F(Areas, MalformedFilesAreRefusedAndScreensGetZeros)
         arDefine2("icon", a, b);
         EXPECT_EQ(a + b, 0) << c.what;
     }
+}
+
+TEST_F(Areas, MoveShiftsTheTextCursorAndItsLineStart)
+{
+    std::vector<uint8_t> bytes = sampleLayout().bytes;
+    ASSERT_EQ(Area.Storage.loadFromMemory(bytes.data(), bytes.size(), "test"), 1);
+    arSelectDomain("research");
+    tSetPosition(100, 50);
+    arMove("icon");
+    EXPECT_EQ(tGetX(), 110);
+    EXPECT_EQ(tGetY(), 70);
+    tSetPositionCurrentOnly(300, 70);
+    tNewline();
+    EXPECT_EQ(tGetX(), 110); // a new line starts under the moved position
+    arMove("not-there"); // a new entry of zeros: no move
+    EXPECT_EQ(tGetX(), 110);
 }
 
 TEST_F(Areas, NamesWithoutTerminatorAreCutAt32Characters)

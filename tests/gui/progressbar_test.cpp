@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ttfont.h"
 #include "gui/progressbar.h"
 
 namespace {
@@ -63,6 +64,17 @@ TEST_F(ProgressBars, BorderInnerAreaAndFancyRows)
 
     progressbarSetMode(PROGRESSBAR_FANCY, 0);
     EXPECT_EQ(progressbarLayout(50, 0, 0, 104, 14).size(), 3u);
+}
+
+TEST_F(ProgressBars, ColoursFromTheTextColour)
+{
+    tSetColor(12, 34, 56);
+    progressbarSetForegroundColorToCurrentTextColor();
+    tSetColor(7, 8, 9);
+    progressbarSetBackgroundColorToCurrentTextColor();
+    EXPECT_EQ(ProgressBar.colorfg.g, 34);
+    EXPECT_EQ(ProgressBar.colorbg.b, 9);
+    EXPECT_EQ(ProgressBar.colorborder.r, 1);
 }
 
 TEST_F(ProgressBars, NineTickMeter)
