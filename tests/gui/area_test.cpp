@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -231,6 +234,89 @@ TEST_F(Areas, NamesWithoutTerminatorAreCutAt32Characters)
     f.int32(0);
     ASSERT_EQ(Area.Storage.loadFromMemory(f.bytes.data(), f.bytes.size(), "test"), 1);
     EXPECT_EQ(std::string(Area.Storage.Domain[0].name), std::string(32, 'd'));
+}
+
+} // namespace
+
+namespace {
+
+class AreaEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Area = CArea();
+        std::vector<uint8_t> bytes = sampleLayout().bytes;
+        ASSERT_EQ(Area.Storage.loadFromMemory(bytes.data(), bytes.size(), "test"), 1);
+        arSelectDomain("research");
+    }
+    void TearDown() override { Area = CArea(); }
+};
+
+TEST_F(AreaEditor, KeysChangeTheShownEntry)
+{
+    struct Case {
+        int key, shift, variable, delta;
+    } cases[] = {
+        {SDLK_q, 0, 1, +1}, {SDLK_a, 1, 1, -10}, {SDLK_w, 0, 2, +1}, {SDLK_s, 0, 2, -1},
+        {SDLK_e, 1, 3, +10}, {SDLK_d, 0, 3, -1}, {SDLK_r, 0, 4, +1}, {SDLK_f, 1, 4, -10},
+        {SDLK_UP, 0, 2, +1}, {SDLK_LEFT, 1, 2, -10}, // arrows work on the chosen variable
+    };
+    arEditorSelectVariable(2);
+    for (const Case& c : cases) {
+        int before[4];
+        std::copy(arEditorCurrentEntry()->value, arEditorCurrentEntry()->value + 4, before);
+        EXPECT_EQ(arEditorHandleKey(c.key, c.shift), 1);
+        for (int v = 1; v <= 4; v++)
+            EXPECT_EQ(arEditorCurrentEntry()->value[v - 1], before[v - 1] + (v == c.variable ? c.delta : 0))
+                << "key " << c.key << " variable " << v;
+    }
+    EXPECT_EQ(arEditorHandleKey(SDLK_z, 0), 0);
+}
+
+TEST_F(AreaEditor, StepsThroughEntriesClearsAndRebuilds)
+{
+    EXPECT_STREQ(arEditorCurrentEntry()->name, "icon");
+    arEditorStepEntry(+1);
+    EXPECT_STREQ(arEditorCurrentEntry()->name, "progressbar");
+    arEditorStepEntry(+1);
+    EXPECT_STREQ(arEditorCurrentEntry()->name, "icon"); // wraps around
+    arEditorStepEntry(-1);
+    EXPECT_STREQ(arEditorCurrentEntry()->name, "progressbar");
+
+    arEditorStepEntry(-1);
+    arEditorClearEntry(); // "icon" becomes all zeros...
+    arEditorRebuildAll(); // ...and the last entry takes its place
+    arSelectDomain("research");
+    ASSERT_EQ(Area.Storage.Domain[0].Entry.size(), 1u);
+    EXPECT_STREQ(arEditorCurrentEntry()->name, "progressbar");
+
+    arSelectDomain("newspaper"); // no entries: nothing to edit, nothing breaks
+    EXPECT_EQ(arEditorCurrentEntry(), nullptr);
+    EXPECT_EQ(arEditorHandleKey(SDLK_q, 0), 1);
+}
+
+TEST_F(AreaEditor, PanelSitsInTheChosenCorner)
+{
+    Area.Storage.currentDomain = -1;
+    struct Case {
+        int position, x, y;
+    } cases[] = {{0, 0, 0}, {1, 724, 0}, {2, 724, 650}, {3, 0, 650}};
+    for (const Case& c : cases) {
+        Area.editorPosition = c.position;
+        CAreaEditorRect r = arEditorPanelRect(1024, 768);
+        EXPECT_EQ(r.x, c.x) << c.position;
+        EXPECT_EQ(r.y, c.y) << c.position;
+        EXPECT_EQ(r.w, 300);
+        EXPECT_EQ(r.h, 118);
+    }
+    arEditorRelocate();
+    EXPECT_EQ(Area.editorPosition, 0);
+    Area.editorShowMoreOptions = 1;
+    EXPECT_EQ(arEditorPanelRect(1024, 768).h, 167);
+    arSelectDomain("research");
+    CAreaEditorRect open = arEditorPanelRect(1024, 768);
+    EXPECT_EQ(open.w, 800);
+    EXPECT_EQ(open.h, 300);
 }
 
 } // namespace
