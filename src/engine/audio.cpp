@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/config.h"
-#include "core/ini.h"
-#include "core/log.h"
-#include "core/random.h"
+#include "engine/corebridge.h"
 #include "engine/engine.h"
 
 CAudioSystem AudioSystem;

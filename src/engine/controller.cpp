@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "core/log.h"
+#include "engine/corebridge.h"
 
 CEngineControllers EngineControllers;
 

@@ -1,6 +1,6 @@
 #include "gui/area.h"
 
-#include "core/log.h"
+#include "engine/corebridge.h"
 #include "engine/ttfont.h"
 
 CArea Area;

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/ini.h"
-#include "core/log.h"
+#include "engine/corebridge.h"
 
 CMouseZoneEngine MouseZoneEngine;
 

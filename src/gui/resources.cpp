@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/ini.h"
-#include "core/log.h"
+#include "engine/corebridge.h"
 
 CColorEngine ColorEngine;
 CVariableEngine VariableEngine;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/log.h"
+#include "engine/corebridge.h"
 
 void CStorageInt::clear()
 {

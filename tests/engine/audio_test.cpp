@@ -10,27 +10,18 @@
 #include <set>
 #include <string>
 
-#include "core/config.h"
-#include "core/log.h"
 #include "engine/audio.h"
+#include "engine/corebridge.h"
 #include "engine/engine.h"
+#include "log_capture.h"
 
 namespace {
-
-// True when a message containing `text` was logged since `from`.
-bool loggedSince(size_t from, const std::string& text)
-{
-    const auto& list = EngineLogInternal.errors;
-    for (size_t i = from; i < list.size(); i++)
-        if (list[i].text.find(text) != std::string::npos)
-            return true;
-    return false;
-}
 
 class Audio : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        logCaptureInit();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Config.soundVolume = Config.musicVolume = Config.masterVolume = 100;
         Config.mute = 0;
@@ -132,7 +123,7 @@ TEST_F(Audio, UnknownAndInvalidSoundsLogAndPlayNothing)
 {
     ASSERT_EQ(audioInit(), 1);
     initGameSound();
-    size_t mark = EngineLogInternal.errors.size();
+    size_t mark = logMark();
     sound(SOUND_GAMEOVER);
     EXPECT_TRUE(loggedSince(mark, "[audio][audioPlaySound] unknown sound (status: 0) #13\n"));
     sound(256);
@@ -141,9 +132,9 @@ TEST_F(Audio, UnknownAndInvalidSoundsLogAndPlayNothing)
     EXPECT_TRUE(loggedSince(mark, "[audio][audioPlaySound] invalid ID #-1\n"));
     EXPECT_EQ(Mix_Playing(-1), 0);
 
-    size_t before = EngineLogInternal.errors.size();
+    size_t before = logMark();
     sound(0); // "no sound" is quiet
-    EXPECT_EQ(EngineLogInternal.errors.size(), before);
+    EXPECT_EQ(logMark(), before);
 
     audioLoadSound(SOUND_ENDTURN, "endturn_2.ogg");
     EXPECT_TRUE(loggedSince(before, "sound already loaded ID #8"));
@@ -157,13 +148,13 @@ TEST_F(Audio, UnknownAndInvalidSoundsLogAndPlayNothing)
 TEST_F(Audio, DeviceThatCannotOpenLeavesTheGameSilent)
 {
     setenv("SDL_AUDIODRIVER", "nonexistent", 1);
-    size_t mark = EngineLogInternal.errors.size();
+    size_t mark = logMark();
     EXPECT_EQ(audioInit(), 0);
     EXPECT_EQ(audioGetStatus(), 0);
     EXPECT_TRUE(loggedSince(mark, "[audio] audioInit failed ("));
     EXPECT_TRUE(loggedSince(mark, "Audio DISABLED.\n"));
 
-    size_t afterInit = EngineLogInternal.errors.size();
+    size_t afterInit = logMark();
     initGameSound();
     audioUpdateFromConfigClass();
     sound(SOUND_BUTTONCLICK);
@@ -172,13 +163,13 @@ TEST_F(Audio, DeviceThatCannotOpenLeavesTheGameSilent)
     musicPlaylist(0);
     EXPECT_EQ(audioIsMusicPlaying(), 0);
     EXPECT_EQ(AudioSystem.Sound[SOUND_BUTTONCLICK].status, 0);
-    EXPECT_EQ(EngineLogInternal.errors.size(), afterInit);
+    EXPECT_EQ(logMark(), afterInit);
 }
 
 TEST_F(Audio, MusicPiecesComeFromTheMusicSet)
 {
     ASSERT_EQ(audioInit(), 1);
-    size_t mark = EngineLogInternal.errors.size();
+    size_t mark = logMark();
     music(MUSIC_MENU);
     EXPECT_TRUE(loggedSince(mark, "[notice] play music(#2 'menu.ogg')\n"));
     EXPECT_EQ(audioIsMusicPlaying(), 1);
@@ -194,7 +185,7 @@ TEST_F(Audio, MusicPiecesComeFromTheMusicSet)
 TEST_F(Audio, PlaylistPlaysOnePieceOnce)
 {
     ASSERT_EQ(audioInit(), 1);
-    size_t mark = EngineLogInternal.errors.size();
+    size_t mark = logMark();
     musicPlaylist(0);
     int k = AudioSystem.lastPlaylistMusic[0];
     ASSERT_GE(k, 1);
@@ -208,7 +199,7 @@ TEST_F(Audio, EmptyPlaylistAbortsAndPlaysNothing)
 {
     useScratchPlaylist("[playlist]\nnum=0\n");
     ASSERT_EQ(audioInit(), 1);
-    size_t mark = EngineLogInternal.errors.size();
+    size_t mark = logMark();
     musicPlaylist(0);
     EXPECT_TRUE(loggedSince(mark, "[musicPlaylist] playlist empty! - ABORTED\n"));
     EXPECT_EQ(AudioSystem.lastPlaylistMusic[0], 0);

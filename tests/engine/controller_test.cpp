@@ -4,26 +4,27 @@
 
 #include <string>
 
-#include "core/log.h"
 #include "engine/controller.h"
+#include "log_capture.h"
 
 namespace {
 
 TEST(Controllers, AskingBeforeStartUpLogsAndGivesZero)
 {
+    logCaptureInit();
     EngineControllers = CEngineControllers();
-    size_t mark = EngineLogInternal.errors.size();
+    size_t mark = logMark();
     EXPECT_EQ(engineGetControllerButtonPress(CONTROLLER_BUTTON_A), 0);
-    ASSERT_GT(EngineLogInternal.errors.size(), mark);
-    EXPECT_EQ(EngineLogInternal.errors.back().text, "[engine] EngineControllers.get() controllers not initialized\n");
+    EXPECT_TRUE(loggedSince(mark, "[engine] EngineControllers.get() controllers not initialized\n"));
 
     engineUpdateControllers();
     EXPECT_EQ(EngineControllers.status, 1);
     EXPECT_EQ(EngineControllers.currentControllerId, 0);
-    size_t ready = EngineLogInternal.errors.size();
+    EXPECT_TRUE(loggedSince(mark, "[engine] engineUpdateControllers()\n"));
+    size_t ready = logMark();
     // No controller is open, so nothing is held, and nothing is logged.
     EXPECT_EQ(engineGetControllerButtonPress(CONTROLLER_BUTTON_DPAD_UP), 0);
-    EXPECT_EQ(EngineLogInternal.errors.size(), ready);
+    EXPECT_EQ(logMark(), ready);
 }
 
 TEST(Controllers, FaceButtonsAndDpadMapToSdlButtons)

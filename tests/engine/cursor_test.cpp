@@ -5,23 +5,18 @@
 
 #include <string>
 
-#include "core/log.h"
 #include "engine/cursor.h"
+#include "log_capture.h"
 
 namespace {
 
-bool loggedSince(size_t from, const std::string& text)
-{
-    const auto& list = EngineLogInternal.errors;
-    for (size_t i = from; i < list.size(); i++)
-        if (list[i].text.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 class Cursors : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    void SetUp() override
+    {
+        logCaptureInit();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
     void TearDown() override
     {
         cursorQuit();
@@ -31,7 +26,7 @@ protected:
 
 TEST_F(Cursors, DefaultCursorsLoadAndTheArrowIsShown)
 {
-    size_t mark = EngineLogInternal.errors.size();
+    size_t mark = logMark();
     cursorInit();
     EXPECT_TRUE(loggedSince(mark, "Default cursors initialized.\n"));
     EXPECT_FALSE(loggedSince(mark, "[cursor]"));
@@ -65,13 +60,13 @@ TEST_F(Cursors, BadIdsAndMissingFilesAreLoggedAndChangeNothing)
         {-1, true, "[cursor] Cursor ID out of range -1\n"},
     };
     for (const Case& c : cases) {
-        size_t mark = EngineLogInternal.errors.size();
+        size_t mark = logMark();
         int result = c.system ? cursorSystemLoad(c.id, image, 0, 0) : cursorLoad(c.id, image, 0, 0);
         EXPECT_EQ(result, 0) << c.id;
         EXPECT_TRUE(loggedSince(mark, c.message)) << c.id;
     }
 
-    size_t mark = EngineLogInternal.errors.size();
+    size_t mark = logMark();
     EXPECT_EQ(cursorLoad(12, "data/images/system/no-such-cursor.png", 0, 0), 0);
     EXPECT_TRUE(loggedSince(mark, "[cursor] load failed (#12) - surface is NULL (file not found?)\n"));
     EXPECT_EQ(Cursor[12].status, 0);
@@ -83,9 +78,9 @@ TEST_F(Cursors, BadIdsAndMissingFilesAreLoggedAndChangeNothing)
     EXPECT_EQ(cursorLoad(12, image, 4, 4), 1);
     cursorSelect(12);
     EXPECT_EQ(cursorGet(), 12);
-    size_t again = EngineLogInternal.errors.size();
+    size_t again = logMark();
     cursorSelect(12); // already shown: nothing to do
-    EXPECT_EQ(EngineLogInternal.errors.size(), again);
+    EXPECT_EQ(logMark(), again);
 }
 
 } // namespace

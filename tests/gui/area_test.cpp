@@ -51,7 +51,11 @@ LayoutBytes sampleLayout()
 
 class Areas : public ::testing::Test {
 protected:
-    void SetUp() override { Area = CArea(); }
+    void SetUp() override
+    {
+        logCaptureInit();
+        Area = CArea();
+    }
     void TearDown() override { Area = CArea(); }
 };
 
@@ -244,6 +248,7 @@ class AreaEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        logCaptureInit();
         Area = CArea();
         std::vector<uint8_t> bytes = sampleLayout().bytes;
         ASSERT_EQ(Area.Storage.loadFromMemory(bytes.data(), bytes.size(), "test"), 1);

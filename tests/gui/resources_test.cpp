@@ -139,6 +139,7 @@ TEST(NumberFormat, ResultStaysValidForTheNext127Calls)
 
 TEST(OpenUrl, RefusesAnythingButWebAddresses)
 {
+    logCaptureInit();
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "", "httpx://a"}) {
         size_t mark = logMark();
         EXPECT_EQ(engineOpenUrl(url), 0) << url;

@@ -8,12 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "core/log.h"
+#include "log_capture.h"
 
 class ScratchFolder {
 public:
     ScratchFolder()
     {
+        logCaptureInit();
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::temp_directory_path() /
                ("gh-gui-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
@@ -39,18 +40,3 @@ public:
     }
     std::filesystem::path path, previous;
 };
-
-// True when a message containing `text` was logged since `from`.
-inline bool loggedSince(size_t from, const std::string& text)
-{
-    const auto& list = EngineLogInternal.errors;
-    for (size_t i = from; i < list.size(); i++)
-        if (list[i].text.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
-inline size_t logMark()
-{
-    return EngineLogInternal.errors.size();
-}
