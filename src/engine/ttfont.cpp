@@ -74,7 +74,9 @@ int internal_printString(CFontEngine::CFont& font, const char* text, size_t len,
                        "does not have those implemented.\n");
       }
     }
-    if (!draw && c < 32) continue;
+    // Control bytes have no glyph and no width; printing skips them like measuring does,
+    // so a stray tab neither shifts the text nor writes a log line every frame.
+    if (c < 32) continue;
     CFontCache::CGlyph* glyph = internal_glyph(font, c, draw ? 1 : 2);
     if (!glyph) {
       if (draw)

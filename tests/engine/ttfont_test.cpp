@@ -51,6 +51,9 @@ TEST_F(FontEngineTest, PrintingAdvancesTheCursorByTheMeasuredWidth) {
   tPrintRaw("100%d");
   EXPECT_EQ(tGetX(), 40 + tStrlen("100%d")) << "raw printing keeps the percent sign";
   tSetPosition(40, 50);
+  tPrint("a\tb\x01");
+  EXPECT_EQ(tGetX(), 40 + tStrlen("ab")) << "control bytes do not move the cursor";
+  tSetPosition(40, 50);
   tPrint(nullptr);
   tPrintRaw("");
   EXPECT_EQ(tGetX(), 40);
