@@ -3,6 +3,7 @@
 #include "engine/corebridge.h"
 #include "engine/graphics.h"
 #include "engine/textureatlas.h"
+#include "log_capture.h"
 #include "render_fixture.h"
 
 namespace {
@@ -119,6 +120,7 @@ TEST_F(Atlas, FullPageLeavesLaterImagesIgnored) {
   ASSERT_GT(page, 0);
   std::string path = makeImage("tile128.png", "-size 128x128 xc:gray PNG32:");
   int placed = 0, ignored = 0;
+  size_t mark = logMark();
   for (int i = 0; i < 5; i++) {
     int img = gCreateNewImage(128, 128, nullptr);
     ASSERT_EQ(gCopyImageToImage(gGetImageIdFromFilename(path.c_str()), 0, 0, 128, 128, img, 0, 0), 1);
@@ -128,6 +130,7 @@ TEST_F(Atlas, FullPageLeavesLaterImagesIgnored) {
   }
   EXPECT_EQ(placed, 4);
   EXPECT_EQ(ignored, 1);
+  EXPECT_TRUE(loggedSince(mark, "probably out of space?"));
   EXPECT_EQ(tam.atlasList[page].countImageObjects, 4);
   EXPECT_TRUE(tam.atlasList[page].slot[tam.add(page, tam.atlasList[page].atlasImageId)].isIgnored)
       << "a page never packs itself";

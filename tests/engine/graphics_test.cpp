@@ -5,6 +5,7 @@
 
 #include "engine/corebridge.h"
 #include "engine/graphics.h"
+#include "log_capture.h"
 #include "render_fixture.h"
 
 namespace {
@@ -199,10 +200,15 @@ TEST_F(Renderer, MissingFileGivesZeroThenTheFailedSlotWhichDrawsNothing) {
   EXPECT_NE(next, failed);
 
   int trisBefore = EngineGraphics.cnt_tris;
+  for (int i = 0; i < 120; i++) EXPECT_EQ(gBlit(failed, 0, 0), 0);
+  size_t mark = logMark();
   EXPECT_EQ(gBlit(failed, 0, 0), 0);
   EXPECT_EQ(gBlit(missing.c_str(), 0, 0), 0);
+  EXPECT_EQ(logMark(), mark) << "quiet once reported 99 times";
   for (int id : {0, -3}) EXPECT_EQ(gBlit(id, 0, 0, 10, 10), 0);
+  EXPECT_EQ(logMark(), mark) << "id 0 and below are silent";
   EXPECT_EQ(gBlit(GRAPHICS_NUM_OBJECT + 5, 0, 0, 10, 10), 0);
+  EXPECT_TRUE(loggedSince(mark, "gBlit - invalid Id #"));
   EXPECT_EQ(EngineGraphics.cnt_tris, trisBefore);
 }
 

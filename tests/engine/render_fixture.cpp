@@ -11,6 +11,7 @@
 #include "engine/corebridge.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "log_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,7 @@ bool RenderWindow::open() {
   if (state) return state > 0;
   // The game reads data/ relative to the game folder.
   if (chdir(GH_SOURCE_DIR) != 0) return false;
+  logCaptureInit();
   Config.vsync = 0;
   Config.enableBasicOptimization = 1;
   Config.minScreenWidth = 320;
