@@ -88,15 +88,21 @@ int CSimpleGetText::loadTranslation(const char* path) {
     internal_translationLog("[CSimpleGetText][loadTranslation] error reading mo file '%s'.\n", path);
     return -2;
   }
+  return loadTranslationFromMemory(data.data(), data.size(), path);
+}
+
+int CSimpleGetText::loadTranslationFromMemory(const uint8_t* bytes, size_t size, const char* name) {
+  translationMap.clear();
+  const std::vector<uint8_t> data(bytes, bytes + size);
   if (data.size() < 20) {
-    internal_translationLog("[CSimpleGetText][loadTranslation] malformed mo file '%s' (header).\n", path);
+    internal_translationLog("[CSimpleGetText][loadTranslation] malformed mo file '%s' (header).\n", name);
     return -3;
   }
   uint64_t count = readLE32(data, 8);
   uint64_t idsAt = readLE32(data, 12);
   uint64_t translationsAt = readLE32(data, 16);
   if (idsAt + count * 8 > data.size() || translationsAt + count * 8 > data.size()) {
-    internal_translationLog("[CSimpleGetText][loadTranslation] malformed mo file '%s' (tables).\n", path);
+    internal_translationLog("[CSimpleGetText][loadTranslation] malformed mo file '%s' (tables).\n", name);
     return -3;
   }
   for (uint64_t i = 0; i < count; i++) {
@@ -106,7 +112,7 @@ int CSimpleGetText::loadTranslation(const char* path) {
       // half a catalogue would mix languages on screen: all or nothing
       translationMap.clear();
       internal_translationLog("[CSimpleGetText][loadTranslation] malformed mo file '%s' (string %d).\n",
-                              path, int(i));
+                              name, int(i));
       return -3;
     }
     translationMap.emplace(id, translation);  // the first pair of a duplicate id stays
@@ -161,6 +167,11 @@ int CConvertISOToUNICODE::loadTable(int slot, const char* path) {
     internal_translationLog("[ConvertISOToUNICODE][load] could not open file '%s'\n", path);
     return 0;
   }
+  return loadTableFromStream(slot, in, path);
+}
+
+int CConvertISOToUNICODE::loadTableFromStream(int slot, std::istream& in, const char* name) {
+  if (slot < 1 || slot > 16) return 0;
   CConvertISOToUNICODEMapping& target = mapping[slot];
   std::memset(target.table, 0, sizeof target.table);
   std::string line;
@@ -172,7 +183,7 @@ int CConvertISOToUNICODE::loadTable(int slot, const char* path) {
     if (std::sscanf(line.c_str(), "%lx %lx", &byte, &codePoint) != 2) continue;
     if (byte > 255 || codePoint > 0x10FFFF) {
       internal_translationLog("[ConvertISOToUNICODE][load] '%s': entry 0x%lX -> 0x%lX ignored\n",
-                              path, byte, codePoint);
+                              name, byte, codePoint);
       continue;
     }
     target.table[byte] = uint32_t(codePoint);

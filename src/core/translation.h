@@ -3,7 +3,9 @@
 // Every English text the game shows goes through _(); the font engine maps each byte of
 // a translated text to a code point through ConvertISOToUNICODE.
 
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <string>
 
@@ -16,6 +18,8 @@ public:
   // Empties the map, then reads the catalogue; returns the number of pairs read,
   // or a negative number (map left empty) when the file is missing or malformed.
   int loadTranslation(const char* path);
+  // The same for a catalogue already in memory; `name` only appears in the log.
+  int loadTranslationFromMemory(const uint8_t* data, size_t size, const char* name);
   // path = localePath + language + "/" + domainName + "-" + language + ".mo"
   int loadTranslation(const char* localePath, const char* language, const char* domainName);
   // The translation, or `text` itself when there is none. The pointer stays valid until
@@ -47,6 +51,7 @@ public:
   uint32_t get(unsigned char byte);
   // Reads one mapping file into slot `slot`; returns 1 on success, 0 when unreadable.
   int loadTable(int slot, const char* path);
+  int loadTableFromStream(int slot, std::istream& in, const char* name);
 };
 extern CConvertISOToUNICODE ConvertISOToUNICODE;
 

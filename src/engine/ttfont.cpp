@@ -74,7 +74,9 @@ int internal_printString(CFontEngine::CFont& font, const char* text, size_t len,
                        "does not have those implemented.\n");
       }
     }
-    if (!draw && c < 32) continue;
+    // Control bytes have no glyph and no width; printing skips them like measuring does,
+    // so a stray tab neither shifts the text nor writes a log line every frame.
+    if (c < 32) continue;
     CFontCache::CGlyph* glyph = internal_glyph(font, c, draw ? 1 : 2);
     if (!glyph) {
       if (draw)
@@ -328,9 +330,13 @@ void tInit() {
   int size = fontBridgeIniInt("data/fonts/fonts.ini", "default", "size", 16);
   FontEngine.createFont(1, name.c_str(), size);
   FontEngine.setFont(1);
+  gTranslationEncodingHook = tSetCharacterEncoding;
 }
 
-void tQuit() { TTF_Quit(); }
+void tQuit() {
+  gTranslationEncodingHook = nullptr;
+  TTF_Quit();
+}
 
 void tSetFont(const char* name, int size) {
   std::string wanted = (name && *name) ? name : internal_currentFont().name;

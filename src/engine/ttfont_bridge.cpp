@@ -6,6 +6,8 @@
 
 #include <SDL_opengl.h>
 
+#include "engine/graphics.h"
+
 namespace {
 SDL_Color glyphColor = {255, 255, 255, 255};
 }
@@ -59,6 +61,7 @@ unsigned int fontBridgeCreateTexture(const unsigned char* rgba, int w, int h) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  EngineGraphics.forgetTextureState();  // bound behind the renderer's back
   return texture;
 }
 
@@ -66,22 +69,23 @@ void fontBridgeDeleteTexture(unsigned int texture) {
   glBindTexture(GL_TEXTURE_2D, 0);
   GLuint name = texture;
   if (name) glDeleteTextures(1, &name);
+  EngineGraphics.forgetTextureState();
 }
 
 void fontBridgeSetGlyphColor(SDL_Color color) { glyphColor = color; }
 
 void fontBridgeDrawGlyph(unsigned int texture, int x, int y, int w, int h) {
   fontBridgeQuads++;
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glColor4ub(glyphColor.r, glyphColor.g, glyphColor.b, glyphColor.a);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0); glVertex2i(x, y);
-  glTexCoord2f(1, 0); glVertex2i(x + w, y);
-  glTexCoord2f(1, 1); glVertex2i(x + w, y + h);
-  glTexCoord2f(0, 1); glVertex2i(x, y + h);
-  glEnd();
+  const int c[4] = {glyphColor.r, glyphColor.g, glyphColor.b, glyphColor.a};
+  graphics_render_texquad_color(texture, (float)x, (float)y, (float)w, (float)h, 0, 0, 1, 1, c, 2);
 }
 
-int fontBridgeBlitImage(int, int, int, int, int) { return 0; }
-int fontBridgeImageId(const char*) { return 0; }
+int fontBridgeBlitImage(int id, int x, int y, int w, int h) {
+  if (id <= 0) return 0;
+  if (w <= 0 || h <= 0) {
+    w = gGetImageVariable(GRAPHICS_IMAGE_WIDTH, id, 0, 0);
+    h = gGetImageVariable(GRAPHICS_IMAGE_HEIGHT, id, 0, 0);
+  }
+  return gBlit(id, x, y, w, h) ? w : 0;
+}
+int fontBridgeImageId(const char* path) { return gGetImageIdFromFilename(path); }

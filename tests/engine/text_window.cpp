@@ -69,6 +69,15 @@ int TextWindow::litPixels(int x, int y, int w, int h) {
   return lit;
 }
 
+std::array<int, 3> TextWindow::brightest(int x, int y, int w, int h) {
+  std::vector<uint8_t> pixels = readPixels();
+  std::array<int, 3> best = {0, 0, 0};
+  for (int py = std::max(0, y); py < std::min(height, y + h); py++)
+    for (int px = std::max(0, x); px < std::min(width, x + w); px++)
+      for (int c = 0; c < 3; c++) best[c] = std::max<int>(best[c], pixels[(size_t(py) * width + px) * 4 + c]);
+  return best;
+}
+
 bool TextWindow::savePng(const std::string& path) {
   std::vector<uint8_t> pixels = readPixels();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,

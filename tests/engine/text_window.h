@@ -2,9 +2,14 @@
 // A real window with a GL context for the text tests: the font engine draws into it and
 // the tests read the pixels back.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ttfont.h"
 
 struct TextWindow {
   int width = 640, height = 480;
@@ -15,6 +20,8 @@ struct TextWindow {
   std::vector<uint8_t> readPixels();
   // number of pixels in the rectangle whose red, green or blue exceeds 64
   int litPixels(int x, int y, int w, int h);
+  // the largest red, green and blue found in the rectangle
+  std::array<int, 3> brightest(int x, int y, int w, int h);
   bool savePng(const std::string& path);
 };
 
@@ -22,3 +29,29 @@ struct TextWindow {
 std::string artefactPath(const char* name);
 // Quads the font engine has sent to the renderer so far.
 int textQuadsDrawn();
+
+inline const char* const DEFAULT_FONT = "opensans/OpenSans-Regular.ttf";
+
+class FontEngineTest : public ::testing::Test {
+protected:
+  static inline TextWindow window;
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(window.open()) << "needs an X display with OpenGL";
+    tInit();
+  }
+  static void TearDownTestSuite() {
+    tQuit();
+    window.close();
+  }
+  void SetUp() override {
+    tSetCharacterEncoding("");
+    tSetFont(DEFAULT_FONT, 16);
+    tSetColor(255, 255, 255);
+    tSetAlpha(255);
+    tSetShadowMode(0);
+    tSetShadowSize(1);
+    tEndAutoline();
+    window.clear();
+  }
+};
+

@@ -5,40 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include "core/translation.h"
 #include "text_window.h"
 
 namespace {
-
-const char* const DEFAULT_FONT = "opensans/OpenSans-Regular.ttf";
-
-class FontEngineTest : public ::testing::Test {
-protected:
-  static TextWindow window;
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(window.open()) << "needs an X display with OpenGL";
-    tInit();
-  }
-  static void TearDownTestSuite() {
-    tQuit();
-    window.close();
-  }
-  void SetUp() override {
-    tSetCharacterEncoding("");
-    tSetFont(DEFAULT_FONT, 16);
-    tSetColor(255, 255, 255);
-    tSetAlpha(255);
-    tSetShadowMode(0);
-    tSetShadowSize(1);
-    tEndAutoline();
-    window.clear();
-  }
-};
-TextWindow FontEngineTest::window;
 
 int quadsFor(const char* text) {
   int before = textQuadsDrawn();
@@ -73,6 +50,9 @@ TEST_F(FontEngineTest, PrintingAdvancesTheCursorByTheMeasuredWidth) {
   tSetPosition(40, 50);
   tPrintRaw("100%d");
   EXPECT_EQ(tGetX(), 40 + tStrlen("100%d")) << "raw printing keeps the percent sign";
+  tSetPosition(40, 50);
+  tPrint("a\tb\x01");
+  EXPECT_EQ(tGetX(), 40 + tStrlen("ab")) << "control bytes do not move the cursor";
   tSetPosition(40, 50);
   tPrint(nullptr);
   tPrintRaw("");
@@ -271,4 +251,48 @@ TEST_F(FontEngineTest, ColoursClampAndSmartColourDerivesTheShadow) {
   tSetShadowMode(3);
   EXPECT_EQ(tGetParam(TEXT_CURRENTSHADOWMODE, 0), 3);
   EXPECT_EQ(tGetParam(12345, 0), 0);
+}
+
+TEST_F(FontEngineTest, SettingsFileBesideTheFontChangesAdvanceAndTheJ) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("ttfont_settings_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::copy_file("data/fonts/opensans/OpenSans-Regular.ttf", dir / "Plain.ttf",
+                fs::copy_options::overwrite_existing);
+  fs::copy_file("data/fonts/opensans/OpenSans-Regular.ttf", dir / "Tuned.ttf",
+                fs::copy_options::overwrite_existing);
+  std::ofstream(dir / "Tuned.ttf.settings.ini") << "[font]\noverrideAdvanceWithWidth = 0\ncenterLetter_J = 1\n";
+  std::string base = fs::relative(dir, "data/fonts").string() + "/";
+
+  tSetFont((base + "Plain.ttf").c_str(), 16);
+  auto& plain = FontEngine.Font[FontEngine.iCurrentFont];
+  EXPECT_EQ(plain.isOverrideAdvanceWithWidth, 1) << "without a settings file the bitmap width is the advance";
+  EXPECT_EQ(plain.fontcache.Glyph['j'].iscentred, 0);
+  tStrlen("j");
+  EXPECT_EQ(plain.fontcache.Glyph['j'].advance, plain.fontcache.Glyph['j'].w);
+
+  tSetFont((base + "Tuned.ttf").c_str(), 16);
+  auto& tuned = FontEngine.Font[FontEngine.iCurrentFont];
+  EXPECT_EQ(tuned.isOverrideAdvanceWithWidth, 0);
+  EXPECT_EQ(tuned.fontcache.Glyph['j'].iscentred, 1);
+  int minx, maxx, miny, maxy, advance;
+  ASSERT_EQ(TTF_GlyphMetrics(tuned.ttf_font, 'W', &minx, &maxx, &miny, &maxy, &advance), 0);
+  EXPECT_EQ(tStrlen("WW"), 2 * advance) << "the font's own advance";
+
+  // a centred j is drawn half its width to the left of the cursor
+  tSetPosition(100, 100);
+  tPrint("j");
+  EXPECT_GT(window.litPixels(100 - tuned.fontcache.Glyph['j'].w / 2, 100, tuned.fontcache.Glyph['j'].w / 2, 24), 0);
+  fs::remove_all(dir);
+}
+
+TEST_F(FontEngineTest, ChoosingALanguageSwitchesTheFontEncoding) {
+  tPrint("abc");
+  setLanguage("ru_RU");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5");
+  EXPECT_EQ(FontEngine.Font[FontEngine.iCurrentFont].fontcache.Glyph['a'].status, 0) << "glyphs dropped";
+  setLanguage("en_EN");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5") << "English keeps the set chosen before";
+  setLanguage("pl_PL");
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-2");
 }
