@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "game/gamemodes.h"
 
 CNameGenerator NameGenerator;
 

@@ -1,6 +1,7 @@
 #include "game/report.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "core/config.h"
@@ -17,6 +18,14 @@ namespace {
 constexpr int64_t REPORT_MIN_RECORD_BYTES = 7 * 4 + 4 + 1 + 4;
 
 const char* orEmpty(const char* s) { return s ? s : ""; }
+
+// Bytes between the read position of the shared file and its end.
+int64_t fBytesLeft() {
+  if (!FILE_DEFAULT.openr || !FILE_DEFAULT.fp) return 0;
+  long pos = std::ftell(FILE_DEFAULT.fp);
+  if (pos < 0 || pos > FILE_DEFAULT.len) return 0;
+  return FILE_DEFAULT.len - pos;
+}
 
 // --- writing -------------------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/config.h"
-#include "core/ini.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/translation.h"
@@ -364,9 +363,9 @@ void initGame() {
   for (int d = 1; d <= 9; d++) {
     char key[32];
     std::snprintf(key, sizeof(key), "difficulty%d", d);
-    Settings.relativeDifficulty[d] = iniGetFloat("data/balance.ini", "balance", key, "0");
+    Settings.relativeDifficulty[d] = 0;  // INI-PENDING iniGetFloat("data/balance.ini", "balance", key, "0");
     std::snprintf(key, sizeof(key), "scoremultiplier%d", d);
-    Settings.scoreMultiplier[d] = iniGetFloat("data/balance.ini", "balance", key, "0");
+    Settings.scoreMultiplier[d] = 0;  // INI-PENDING
   }
   Settings.researchBaseBudgetCost = 20000;
   static constexpr float BUDGET_COST[] = {0.0f, 0.5f, 1.0f, 1.6f, 3.0f, 8.0f};
@@ -375,7 +374,7 @@ void initGame() {
   StrategyKind.assign(STRATEGY_NUM, CStrategyKind());
   for (const StrategyDef& s : STRATEGIES) initDefineStrategy(s.id, _blank(s.name), _blank(s.desc));
   newgameSharedWithInit();
-  mainmenuReloadSettings();
+  // INI-PENDING mainmenuReloadSettings();
 }
 
 // --- companies -----------------------------------------------------------------------

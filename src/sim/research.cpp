@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "core/random.h"
+#include "core/translation.h"
 #include "game/report.h"
 
 int DEVELOPMENT_DEFINETECH_ID = 0;

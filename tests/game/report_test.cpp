@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,9 @@ protected:
   std::vector<unsigned char> readBytes() {
     std::vector<unsigned char> out(fs::file_size(file));
     FILE* f = std::fopen(file.c_str(), "rb");
-    if (!out.empty()) EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
+    if (!out.empty()) {
+      EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
+    }
     std::fclose(f);
     return out;
   }
@@ -79,7 +82,7 @@ void putString(std::vector<unsigned char>& b, const std::string& s) {
 std::vector<unsigned char> handWrittenBlock() {
   std::vector<unsigned char> b;
   putInt(b, 1);  // count
-  for (int v : {1, 4, REPORT_COMPETITION, 0, 3, 1907, 2}) putInt(b, v);
+  for (int v : {1, 4, static_cast<int>(REPORT_COMPETITION), 0, 3, 1907, 2}) putInt(b, v);
   for (int v : {7, 0, 0}) putInt(b, v);  // target, target2, image
   putString(b, "%s rises");
   putInt(b, 1);
