@@ -45,17 +45,11 @@ int lookupByReference(const char* name, int& r, int& g, int& b)
     return 1;
 }
 
-int lookupByPointer(const char* name, int* r, int* g, int* b)
-{
-    return lookupByReference(name, *r, *g, *b);
-}
-
 } // namespace
 
 void colorInstallHooks()
 {
     gColorLookupHook = lookupByReference;
-    gTextColorLookupHook = lookupByPointer;
 }
 
 static CColorEngine::CCol* selectedColor()

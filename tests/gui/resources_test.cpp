@@ -50,7 +50,6 @@ TEST(Colors, RendererAndFontsTakeNamedColoursFromTheTable)
     EXPECT_EQ(g, 36);
     EXPECT_EQ(colorEditorGenNum(), 1); // both asked the one cached entry
     gColorLookupHook = nullptr;
-    gTextColorLookupHook = nullptr;
     colorUnloadAll();
 }
 
