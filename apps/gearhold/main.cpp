@@ -13,6 +13,7 @@
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
 #include "gui/area.h"
+#include "gui/resources.h"
 #include "placeholder.h"
 
 static void internal_readScreenConfig(const char* cfg) {
@@ -75,6 +76,7 @@ int SDL_main(int argc, char* argv[]) {
     Config.enableScreenRescale = 0;
   }
   gControllersInitHook = engineUpdateControllers;
+  colorInstallHooks();
   if (!gInit(Config.realScreenWidth, Config.realScreenHeight, Config.fullscreen, 1)) {
     Log.e("[engine] gInit failed. Quit App requested.\n");
     ENGINE_REQUEST_QUITAPP = 1;

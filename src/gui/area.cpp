@@ -1,6 +1,7 @@
 #include "gui/area.h"
 
 #include "engine/corebridge.h"
+#include "engine/engine.h"
 #include "engine/ttfont.h"
 
 CArea Area;
@@ -80,4 +81,11 @@ void arMove(const char* name)
     int dx = 0, dy = 0;
     arDefine2(name, dx, dy);
     tSetPosition(tGetX() + dx, tGetY() + dy);
+}
+
+void arNewFrame()
+{
+    Area.editorKey = SIMPLEKEY;
+    if (Area.editorExclusiveKeyFocus)
+        SIMPLEKEY = 0;
 }

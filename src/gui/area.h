@@ -33,6 +33,11 @@ void arDefine1(const char* idname, int& p1);
 void arDefine2(const char* idname, int& p1, int& p2);
 void arDefine3(const char* idname, int& p1, int& p2, int& p3);
 void arDefine4(const char* idname, int& p1, int& p2, int& p3, int& p4);
+// Keeps this frame's key for the editor and hides it from the screens while
+// the editor holds the keyboard.
+void arNewFrame();
+// The editor panel: its frame and read-outs, and this frame's key applied.
+void arDisplayEditor();
 // Moves the text cursor and its line start right by the entry's first value
 // and down by its second.
 void arMove(const char* name);

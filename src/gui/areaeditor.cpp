@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/corebridge.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/ttfont.h"
 #include "gui/area.h"
 
 namespace {
@@ -110,4 +114,45 @@ int arEditorHandleKey(int key, int shift)
         return 1;
     }
     return 0;
+}
+
+// The panel's frame and read-outs. Its buttons ("<>", the variable choice,
+// "Clear", "Rebuild all domains", "Load", "Save", "Relocate", "Hide") are
+// placed here by the toolkit's button system and call the operations above.
+void arDisplayEditor()
+{
+    if (!Area.enableEditor)
+        return;
+    if (Area.editorExclusiveKeyFocus && Area.editorKey)
+        arEditorHandleKey(Area.editorKey, (SIMPLEKEYMOD & KMOD_SHIFT) != 0);
+
+    CAreaEditorRect panel = arEditorPanelRect(Config.screenWidth, Config.screenHeight);
+    gFillRect(panel.x, panel.y, panel.w, panel.h, 20, 24, 32, 220);
+    gRect(panel.x, panel.y, panel.w, panel.h, 150, 170, 200, 255);
+
+    int oldSize = tGetFontSize();
+    tSetFontSize(14);
+    tSetColor(255, 255, 255);
+    tSetPosition(panel.x + 8, panel.y + 6);
+    const CStorageInt& s = Area.Storage;
+    if (s.currentDomain < 0) {
+        tPrint("Area editor: no domain selected");
+    } else {
+        tPrint("Domain: %s (%d entries)", s.strCurrentDomain.c_str(), (int)s.Domain[s.currentDomain].Entry.size());
+        tNewline();
+        const CStorageInt::CEntry* entry = arEditorCurrentEntry();
+        if (entry) {
+            tPrint("Entry #%d: %s", Area.currentNameID, entry->name);
+            tNewline();
+            for (int v = 1; v <= 4; v++)
+                tPrint("%s%d: %d   ", v == Area.editorEditedVariable ? ">" : " ", v, entry->value[v - 1]);
+        }
+        tNewline();
+        tPrint("Step %d (x10 with Shift)%s", Area.editorStep, Area.editorExclusiveKeyFocus ? ", keys held" : "");
+    }
+    if (Area.editorShowHelp) {
+        tNewline();
+        tPrint(AREA_EDITOR_HELP);
+    }
+    tSetFontSize(oldSize);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics.h"
 #include "engine/ttfont.h"
 #include "gui/resources.h"
 
@@ -98,3 +99,19 @@ void progressbarSetBorderColor(int r, int g, int b) { ProgressBar.colorborder = 
 void progressbarSetBorderColor(const char* name) { ProgressBar.colorborder = namedColor(name); }
 void progressbarSetForegroundColorToCurrentTextColor() { ProgressBar.colorfg = currentTextColor(); }
 void progressbarSetBackgroundColorToCurrentTextColor() { ProgressBar.colorbg = currentTextColor(); }
+
+static void drawFills(const std::vector<CProgressBarFill>& fills)
+{
+    for (const CProgressBarFill& f : fills)
+        gFillRect(f.x, f.y, f.w, f.h, f.r, f.g, f.b, 255);
+}
+
+void progressbarRender(float percent, int sx, int sy, int w, int h)
+{
+    drawFills(progressbarLayout(percent, sx, sy, w, h));
+}
+
+void progressbarRenderGraphicalTmp(int level, int sx, int sy, int w, int h)
+{
+    drawFills(progressbarLayoutGraphicalTmp(level, sx, sy, w, h));
+}

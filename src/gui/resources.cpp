@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "engine/corebridge.h"
+#include "engine/graphics.h"
+#include "engine/ttfont.h"
 
 CColorEngine ColorEngine;
 CVariableEngine VariableEngine;
@@ -30,6 +32,24 @@ void colorSelect(const char* name)
     col.status = 1;
     list.push_back(col);
     ColorEngine.selected = (int)list.size() - 1;
+}
+
+namespace {
+
+int lookupByReference(const char* name, int& r, int& g, int& b)
+{
+    colorSelect(name);
+    r = colorGetR();
+    g = colorGetG();
+    b = colorGetB();
+    return 1;
+}
+
+} // namespace
+
+void colorInstallHooks()
+{
+    gColorLookupHook = lookupByReference;
 }
 
 static CColorEngine::CCol* selectedColor()

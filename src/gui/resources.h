@@ -49,6 +49,8 @@ extern CVariableEngine VariableEngine;
 extern CTextLoaderEngine TextLoaderEngine;
 
 void colorSelect(const char* name);
+// Lets the renderer and the font engine take colours by name from this table.
+void colorInstallHooks();
 int colorGetR();
 int colorGetG();
 int colorGetB();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/ttfont.h"
 #include "gui/area.h"
 #include "scratch_folder.h"
@@ -298,6 +299,20 @@ TEST_F(AreaEditor, StepsThroughEntriesClearsAndRebuilds)
     arSelectDomain("newspaper"); // no entries: nothing to edit, nothing breaks
     EXPECT_EQ(arEditorCurrentEntry(), nullptr);
     EXPECT_EQ(arEditorHandleKey(SDLK_q, 0), 1);
+}
+
+TEST_F(AreaEditor, HoldsTheKeyboardOnlyWhenAsked)
+{
+    SIMPLEKEY = SDLK_q;
+    arNewFrame();
+    EXPECT_EQ(Area.editorKey, SDLK_q);
+    EXPECT_EQ(SIMPLEKEY, SDLK_q); // the screens still see it
+
+    Area.editorExclusiveKeyFocus = 1;
+    SIMPLEKEY = SDLK_w;
+    arNewFrame();
+    EXPECT_EQ(Area.editorKey, SDLK_w);
+    EXPECT_EQ(SIMPLEKEY, 0);
 }
 
 TEST_F(AreaEditor, PanelSitsInTheChosenCorner)

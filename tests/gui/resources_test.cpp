@@ -3,6 +3,8 @@
 #include <climits>
 #include <string>
 
+#include "engine/graphics.h"
+#include "engine/ttfont.h"
 #include "gui/resources.h"
 #include "scratch_folder.h"
 
@@ -30,6 +32,24 @@ TEST(Colors, FileIsReadOnceAndCachedUntilUnloaded)
     colorUnloadAll();
     colorSelect("tooltip-bg");
     EXPECT_EQ(colorGetR(), 99);
+    colorUnloadAll();
+}
+
+TEST(Colors, RendererAndFontsTakeNamedColoursFromTheTable)
+{
+    ScratchFolder folder;
+    colorUnloadAll();
+    folder.write("data/color.ini", "[minihelp-text]\nr=40\ng=36\nb=24\n");
+    colorInstallHooks();
+    tSetColor("minihelp-text");
+    EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_R, 0), 40);
+    EXPECT_EQ(tGetParam(TEXT_CURRENTCOLOR_B, 0), 24);
+    int r = -1, g = -1, b = -1;
+    ASSERT_NE(gColorLookupHook, nullptr);
+    gColorLookupHook("minihelp-text", r, g, b);
+    EXPECT_EQ(g, 36);
+    EXPECT_EQ(colorEditorGenNum(), 1); // both asked the one cached entry
+    gColorLookupHook = nullptr;
     colorUnloadAll();
 }
 
