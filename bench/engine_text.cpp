@@ -7,9 +7,9 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include "engine/graphics.h"
 #include "engine/ttfont.h"
 
-extern int fontBridgeQuads;
 
 namespace {
 
@@ -47,14 +47,14 @@ void BM_PrintPage(benchmark::State& state) {
   const std::string page = makePage();
   tPrintRaw(page.c_str());  // fill the cache
   glFinish();
-  int quadsBefore = fontBridgeQuads;
+  int trisBefore = EngineGraphics.cnt_tris;
   for (auto _ : state) {
     tSetPosition(10, 10);
     tPrintRaw(page.c_str());
   }
   glFinish();
   state.counters["quads_per_page"] =
-      benchmark::Counter(double(fontBridgeQuads - quadsBefore) / double(state.iterations()));
+      benchmark::Counter(double(EngineGraphics.cnt_tris - trisBefore) / 2.0 / double(state.iterations()));
   state.counters["chars"] = double(page.size());
 }
 BENCHMARK(BM_PrintPage)->Unit(benchmark::kMicrosecond);

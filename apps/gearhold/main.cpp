@@ -4,11 +4,16 @@
 
 #include <cstdio>
 
+#include "engine/audio.h"
 #include "engine/automation.h"
+#include "engine/controller.h"
 #include "engine/corebridge.h"
+#include "engine/cursor.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
+#include "gui/area.h"
+#include "gui/resources.h"
 #include "placeholder.h"
 
 static void internal_readScreenConfig(const char* cfg) {
@@ -70,6 +75,8 @@ int SDL_main(int argc, char* argv[]) {
     Config.realScreenHeight = Config.minScreenHeight;
     Config.enableScreenRescale = 0;
   }
+  gControllersInitHook = engineUpdateControllers;
+  colorInstallHooks();
   if (!gInit(Config.realScreenWidth, Config.realScreenHeight, Config.fullscreen, 1)) {
     Log.e("[engine] gInit failed. Quit App requested.\n");
     ENGINE_REQUEST_QUITAPP = 1;
@@ -78,11 +85,16 @@ int SDL_main(int argc, char* argv[]) {
   engineNewFrame();
   tInit();
   EngineHooks.textQuit = tQuit;
-  // cursorInit(); EngineHooks.cursorQuit = cursorQuit;
+  cursorInit();
+  EngineHooks.cursorQuit = cursorQuit;
 
   internal_readAudioConfig(cfg);
-  // audioInit(); audioUpdateFromConfigClass();
-  // EngineHooks.audioQuit = audioQuit; EngineHooks.audioUpdateFromConfig = audioUpdateFromConfigClass;
+  audioInit();
+  audioUpdateFromConfigClass();
+  EngineHooks.audioQuit = audioQuit;
+  EngineHooks.audioUpdateFromConfig = audioUpdateFromConfigClass;
+  // The sound table is initGame's step; the simulation cannot reach the mixer, so it is set here.
+  initGameSound();
 
   internal_readLaunchDevSettings();
 
@@ -95,7 +107,8 @@ int SDL_main(int argc, char* argv[]) {
 
   Log.i("Init (game,GUI,dev)\n");
   // appSetCompilationDate(); CGUIInterface::init(); EngineHooks.guiClearAll = ...;
-  // developer-tools start hook (data/dev_variable.ini, layout-area store)
+  // developer-tools start hook (data/dev_variable.ini, then the layout-area store)
+  arInit();
 
   internal_readFontSettings();
   // initGame();

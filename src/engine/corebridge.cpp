@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #ifdef GH_ENGINE_STANDIN_LOG
 CLog Log;
@@ -98,6 +99,68 @@ const char* iniGetString(const char* filename, const char* section, const char* 
 int iniGetInt(const char* filename, const char* section, const char* name, const char* defaultvalue) {
   return atoi(iniGetString(filename, section, name, defaultvalue));
 }
+
+float iniGetFloat(const char* filename, const char* section, const char* name, const char* defaultvalue) {
+  return (float)atof(iniGetString(filename, section, name, defaultvalue));
+}
+
+// Replaces the key in place, or adds it at the end of its section (or a new
+// section at the end of the file); every other line stays as it was.
+int iniSaveString(const char* filename, const char* section, const char* name, const char* value) {
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(filename);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+  }
+  std::string entry = std::string(name) + "=" + value;
+  std::string current;
+  int sectionEnd = -1;
+  for (size_t i = 0; i < lines.size(); i++) {
+    std::string t = internal_trim(lines[i]);
+    if (t.size() > 1 && t.front() == '[' && t.back() == ']') {
+      current = t.substr(1, t.size() - 2);
+      continue;
+    }
+    if (!internal_sameNoCase(current, section)) continue;
+    sectionEnd = (int)i + 1;
+    size_t eq = t.find('=');
+    if (eq != std::string::npos && internal_sameNoCase(internal_trim(t.substr(0, eq)), name)) {
+      lines[i] = entry;
+      sectionEnd = -2;
+      break;
+    }
+  }
+  if (sectionEnd == -1) {
+    for (size_t i = 0; i < lines.size(); i++) {
+      std::string t = internal_trim(lines[i]);
+      if (t.size() > 1 && t.front() == '[' && internal_sameNoCase(t.substr(1, t.size() - 2), section))
+        sectionEnd = (int)i + 1;
+    }
+  }
+  if (sectionEnd == -1) {
+    lines.push_back(std::string("[") + section + "]");
+    lines.push_back(entry);
+  } else if (sectionEnd >= 0) {
+    lines.insert(lines.begin() + sectionEnd, entry);
+  }
+  std::ofstream out(filename, std::ios::binary | std::ios::trunc);
+  if (!out) return 0;
+  for (const std::string& line : lines) out << line << "\n";
+  return out.good() ? 1 : 0;
+}
+
+int iniSaveInt(const char* filename, const char* section, const char* name, int value) {
+  char text[32];
+  snprintf(text, sizeof text, "%d", value);
+  return iniSaveString(filename, section, name, text);
+}
+
+int iniSaveFloat(const char* filename, const char* section, const char* name, float value) {
+  char text[64];
+  snprintf(text, sizeof text, "%f", value);
+  return iniSaveString(filename, section, name, text);
+}
 #endif
 
 #ifdef GH_ENGINE_STANDIN_FILE
@@ -142,4 +205,8 @@ void engineCalculateFPS_standin() {}
 
 #ifdef GH_ENGINE_STANDIN_RANDOM
 void randomInit() { srand((unsigned)time(nullptr)); }
+int random(int low, int high) {
+  if (high < low) return low;
+  return low + (rand() & 0x7fff) % (high - low + 1);
+}
 #endif

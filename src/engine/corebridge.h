@@ -78,6 +78,10 @@ extern CSettings Settings;
 const char* iniGetString(const char* filename, const char* section, const char* name,
                          const char* defaultvalue);
 int iniGetInt(const char* filename, const char* section, const char* name, const char* defaultvalue);
+float iniGetFloat(const char* filename, const char* section, const char* name, const char* defaultvalue);
+int iniSaveString(const char* filename, const char* section, const char* name, const char* value);
+int iniSaveInt(const char* filename, const char* section, const char* name, int value);
+int iniSaveFloat(const char* filename, const char* section, const char* name, float value);
 #endif
 
 #if __has_include("core/file.h")
@@ -104,4 +108,5 @@ void engineCalculateFPS_standin();
 #else
 #define GH_ENGINE_STANDIN_RANDOM 1
 void randomInit();
+int random(int low, int high);
 #endif

@@ -10,10 +10,10 @@
 #include <SDL_ttf.h>
 
 #include "core/translation.h"
+#include "engine/graphics.h"
 #include "engine/ttfont_bridge.h"
 
 CFontEngine FontEngine;
-int (*gTextColorLookupHook)(const char* name, int* r, int* g, int* b) = nullptr;
 
 namespace {
 
@@ -169,9 +169,11 @@ void internal_print(const char* text) {
 
 Uint8 internal_clamp255(int v) { return Uint8(std::clamp(v, 0, 255)); }
 
-bool internal_lookupColor(const char* name, int& r, int& g, int& b) {
+// Named colours come from the colour table through the renderer's lookup; an unknown
+// name gives white, as it does for gSetColor.
+void internal_lookupColor(const char* name, int& r, int& g, int& b) {
   r = g = b = 255;
-  return gTextColorLookupHook && name && gTextColorLookupHook(name, &r, &g, &b);
+  if (gColorLookupHook && name) gColorLookupHook(name, r, g, b);
 }
 
 }  // namespace
@@ -331,10 +333,12 @@ void tInit() {
   FontEngine.createFont(1, name.c_str(), size);
   FontEngine.setFont(1);
   gTranslationEncodingHook = tSetCharacterEncoding;
+  gDropGlyphTexturesHook = tUnloadAll;  // a new GL context has lost every glyph texture
 }
 
 void tQuit() {
   gTranslationEncodingHook = nullptr;
+  gDropGlyphTexturesHook = nullptr;
   TTF_Quit();
 }
 

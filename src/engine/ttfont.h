@@ -124,7 +124,3 @@ void tEndAutoline();
 void tSetCharacterEncoding(const char* name);
 const char* tGetCharacterEncoding();
 void tUnloadAll();
-
-// Set by the renderer's owner: looks up a colour of the colour table by name; returns 1
-// and fills r, g, b when the name is known. Without it a named colour is white.
-extern int (*gTextColorLookupHook)(const char* name, int* r, int* g, int* b);

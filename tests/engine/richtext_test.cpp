@@ -6,18 +6,19 @@
 
 #include <cstring>
 
+#include "engine/graphics.h"
 #include "text_window.h"
 
 namespace {
 
 // A stand-in for the colour table: two names the tests use.
-int testColorTable(const char* name, int* r, int* g, int* b) {
+int testColorTable(const char* name, int& r, int& g, int& b) {
   if (std::strcmp(name, "red") == 0) {
-    *r = 220, *g = 20, *b = 30;
+    r = 220, g = 20, b = 30;
     return 1;
   }
   if (std::strcmp(name, "gold") == 0) {
-    *r = 250, *g = 200, *b = 0;
+    r = 250, g = 200, b = 0;
     return 1;
   }
   return 0;
@@ -27,9 +28,9 @@ class RichTextTest : public FontEngineTest {
 protected:
   void SetUp() override {
     FontEngineTest::SetUp();
-    gTextColorLookupHook = testColorTable;
+    gColorLookupHook = testColorTable;
   }
-  void TearDown() override { gTextColorLookupHook = nullptr; }
+  void TearDown() override { gColorLookupHook = nullptr; }
 };
 
 }  // namespace
@@ -111,4 +112,19 @@ TEST_F(RichTextTest, ImagesDoNotCountInTheWidthAndNewlinesWork) {
   tPrintRich("[color=red]one\ntwo");
   EXPECT_EQ(tGetX(), 30 + tStrlen("two"));
   EXPECT_EQ(tGetY(), 40 + 16);
+}
+
+TEST_F(RichTextTest, ImageTagDrawsTheImageAndMovesTheCursorByItsWidth) {
+  const char* icon = "data/images/system/warning.bmp";
+  int id = gGetImageIdFromFilename(icon);
+  ASSERT_GT(id, 0);
+  int width = gGetImageVariable(GRAPHICS_IMAGE_WIDTH, id, 0, 0);
+  ASSERT_GT(width, 0);
+  tSetPosition(10, 10);
+  tPrintRich("[img=%s]", icon);
+  EXPECT_EQ(tGetX(), 10 + width);
+  EXPECT_GT(window.litPixels(10, 10, width, 24), 0);
+  tSetPosition(10, 100);
+  tPrintRich("[img=data/images/system/missing_icon.png]x");
+  EXPECT_EQ(tGetX(), 10 + tStrlen("x")) << "a missing image takes no room";
 }

@@ -8,20 +8,21 @@
 
 #include "core/translation.h"
 #include "engine/richtext.h"
+#include "engine/graphics.h"
 #include "text_window.h"
 
 namespace {
 
-int pageColours(const char* name, int* r, int* g, int* b) {
-  if (std::string(name) == "red") return *r = 230, *g = 40, *b = 40, 1;
-  if (std::string(name) == "green") return *r = 60, *g = 200, *b = 90, 1;
+int pageColours(const char* name, int& r, int& g, int& b) {
+  if (std::string(name) == "red") return r = 230, g = 40, b = 40, 1;
+  if (std::string(name) == "green") return r = 60, g = 200, b = 90, 1;
   return 0;
 }
 
 }  // namespace
 
 TEST_F(FontEngineTest, TestPageScreenshot) {
-  gTextColorLookupHook = pageColours;
+  gColorLookupHook = pageColours;
   glClearColor(0.08f, 0.1f, 0.2f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
@@ -76,7 +77,7 @@ TEST_F(FontEngineTest, TestPageScreenshot) {
   tSetPosition(20, y + 26);
   tPrint("Za\xbf\xf3\xb3\xe6 g\xea\xb6l\xb1 ja\xbc\xf1  (8859-2)");
   tSetCharacterEncoding("");
-  gTextColorLookupHook = nullptr;
+  gColorLookupHook = nullptr;
 
   std::string path = artefactPath("text_test_page.png");
   ASSERT_TRUE(window.savePng(path));

@@ -8,7 +8,7 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
-extern int fontBridgeQuads;
+#include "engine/graphics.h"
 
 namespace {
 SDL_Window* window = nullptr;
@@ -95,4 +95,4 @@ std::string artefactPath(const char* name) {
   return (base / name).string();
 }
 
-int textQuadsDrawn() { return fontBridgeQuads; }
+int textQuadsDrawn() { return EngineGraphics.cnt_tris / 2; }

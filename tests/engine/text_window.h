@@ -27,7 +27,7 @@ struct TextWindow {
 
 // Where tests keep pictures: $GH_ARTEFACTS, else a temporary folder.
 std::string artefactPath(const char* name);
-// Quads the font engine has sent to the renderer so far.
+// Quads sent to the renderer so far (it counts two triangles a quad).
 int textQuadsDrawn();
 
 inline const char* const DEFAULT_FONT = "opensans/OpenSans-Regular.ttf";
