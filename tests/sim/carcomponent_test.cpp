@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "sim/sim_world.h"
+#include "support/log_capture.h"
 
 // Expected figures below are worked out by hand from the design rules; the
 // comment next to each gives the steps.
@@ -145,7 +146,7 @@ TEST_F(Design, ChassisSizeAndEngineBay) {
       {0, 0, 3, 3, 2500, 2000, true},
   };
   for (const Case& k : cases) {
-    const size_t mark = simtest::logMark();
+    const LogCapture log;
     CComponent c = baseComponent(COMPONENT_CHASSIS);
     c.chassisSize = k.size;
     c.chassisExtraEngineSize_tmp = k.extra;
@@ -154,7 +155,7 @@ TEST_F(Design, ChassisSizeAndEngineBay) {
     EXPECT_EQ(c.maxEngineSize, k.maxEngineSize) << "size " << k.size;
     EXPECT_EQ(c.chassisSpace, k.space) << "size " << k.size;
     EXPECT_EQ(c.chassisUtilitySpace, k.utility) << "size " << k.size;
-    EXPECT_EQ(simtest::loggedSince(mark, LOG_ERROR, "ccUpdateChassis_internal() invalid chassis size!"), k.logsError)
+    EXPECT_EQ(log.contains("ccUpdateChassis_internal() invalid chassis size!"), k.logsError)
         << "size " << k.size;
   }
 }
@@ -266,12 +267,12 @@ TEST_F(CarDesign, BadReferencesAreTreatedAsNone) {
   c.iComponentEngine = 999;
   c.iComponentChassis = -4;
   c.carType = 77;
-  const size_t mark = simtest::logMark();
+  const LogCapture log;
   ccUpdateComponent(&c);
   EXPECT_EQ(c.weight, 1);
   EXPECT_EQ(c.rating[RATINGSPEC_TOPSPEED], 0);
-  EXPECT_TRUE(simtest::loggedSince(mark, LOG_ERROR, "invalid engine component index 999"));
-  EXPECT_TRUE(simtest::loggedSince(mark, LOG_ERROR, "invalid body type 77"));
+  EXPECT_TRUE(log.contains("invalid engine component index 999"));
+  EXPECT_TRUE(log.contains("invalid body type 77"));
 }
 
 TEST_F(CarDesign, FocusPointsTimeAndCost) {
@@ -331,9 +332,9 @@ TEST_F(Design, UnknownKindIsLoggedAndKeepsFocusPoints) {
   CComponent c = baseComponent(9);
   c.focusPts = 5;
   c.rating[RATING_COMFORT] = 7;
-  const size_t mark = simtest::logMark();
+  const LogCapture log;
   ccUpdateComponent(&c);
-  EXPECT_TRUE(simtest::loggedSince(mark, LOG_ERROR, "[ccUpdateComponent] invalid type 9"));
+  EXPECT_TRUE(log.contains("[ccUpdateComponent] invalid type 9"));
   EXPECT_EQ(c.rating[RATING_COMFORT], 0);
   EXPECT_EQ(c.focusPts, 5);  // no rating start, budget levels 2/2 add nothing
   EXPECT_EQ(c.designTimer, 4);
@@ -460,12 +461,12 @@ TEST_F(CarDesign, FinishingADesignMakesAModel) {
     Component[cid].owner = k.owner;
     ccUpdateComponent(&Component[cid]);
     Component[cid].setName("Comet");
-    const size_t mark = simtest::logMark();
+    const LogCapture log;
     const int m = ccmFinishCarComponentDevelopment(cid, 1885);  // price level 1.0
     ASSERT_GT(m, 0);
     const CModel& model = Model[m];
     EXPECT_EQ(model.basePrice, k.basePrice) << "owner " << k.owner;
-    EXPECT_EQ(simtest::loggedSince(mark, LOG_WARNING, "makecar : price margin invalid range - corrected (2.5"), k.warns)
+    EXPECT_EQ(log.contains("makecar : price margin invalid range - corrected (2.5"), k.warns)
         << "owner " << k.owner;
     EXPECT_STREQ(model.nameraw, "Comet");
     EXPECT_EQ(std::string(model.name), std::string(Owner[k.owner].name) + " Comet");

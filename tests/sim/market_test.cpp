@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/sim_world.h"
+#include "support/log_capture.h"
 
 // Expected figures are worked out by hand from the market rules; each case
 // shows its steps. The world: price level 1.0, region 1 only, body type 1 only,
@@ -97,11 +98,11 @@ TEST_F(Market, StockLimitsAndLatePasses) {
 TEST_F(Market, NegativeStockIsLoggedAndSellsNothing) {
   middleDemand(60);
   const int a = addModel(1, 100, 600, -5);
-  const size_t mark = simtest::logMark();
+  const LogCapture log;
   endturnSellCars();
   EXPECT_EQ(Model[a].sold_lastturn, 0);
   EXPECT_EQ(Model[a].storage, -5);
-  EXPECT_TRUE(simtest::loggedSince(mark, LOG_ERROR, "volume is negative (-5) (probably caused by storage)"));
+  EXPECT_TRUE(log.contains("volume is negative (-5) (probably caused by storage)"));
   EXPECT_EQ(Game.money, 0);
 }
 

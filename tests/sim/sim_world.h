@@ -2,6 +2,10 @@
 // A small world for the design and market tests: the player (owner 1) and
 // one computer company (owner 2), one region in use and only body type 1.
 
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "core/log.h"
@@ -10,19 +14,21 @@
 
 namespace simtest {
 
-// Where the run's message list stands now; loggedSince looks only at what
-// came after.
-inline size_t logMark() { return EngineLogInternal.errors.size(); }
-
-inline bool loggedSince(size_t mark, int severity, const char* fragment) {
-  for (size_t i = mark; i < EngineLogInternal.errors.size(); i++) {
-    const CEngineLogInternalLogsList& e = EngineLogInternal.errors[i];
-    if (e.severity == severity && e.text.find(fragment) != std::string::npos) return true;
-  }
-  return false;
+// The run's log goes to a private scratch folder, never into the source tree.
+// Must run before the first message, which fixes the log's path.
+inline void logToScratch() {
+  static const std::string dir = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gh-simtest-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) + "/" : std::string();
+  }();
+  if (dir.empty()) return;
+  std::snprintf(Config.prefPath, sizeof Config.prefPath, "%s", dir.c_str());
+  Config.writeLogsToRootFolder = 0;
 }
 
 inline void resetWorld() {
+  logToScratch();
   Game.clearPartial();
   Game.year = 1885;  // price level 1.0, so money figures stay base amounts
   Game.difficulty = 4;
