@@ -12,7 +12,12 @@ static const char* const mode_names[MAINMODE_COUNT] = {"",          "Company log
                                                        "Outro"};
 
 static void placeholderScreen() {
+  static int shownMode = 0;
   if (MAINMODE_JUSTCHANGED) MAINMODE_JUSTCHANGED = 0;
+  if (shownMode != MAIN_MODE) {
+    shownMode = MAIN_MODE;
+    Log.i("[gearhold] mode %d has no screen yet: placeholder shown\n", MAIN_MODE);
+  }
   int w = Config.screenWidth, h = Config.screenHeight;
   gSetMode(GRAPHICSMODE_GRADIENTHORIZONTAL, 1);
   gSetSecondaryColor(14, 20, 34);

@@ -1,59 +1,12 @@
 #include "engine/corebridge.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
-#include <chrono>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#ifdef GH_ENGINE_STANDIN_LOG
-CLog Log;
-
-static void internal_standinLog(CLog& log, int severity, const char* format, va_list args) {
-  static const char* const tags[] = {"", "[warning] ", "[error] ", "[fatal error] "};
-  if (!format) return;
-  if (severity > log.status) log.status = severity;
-  char text[4096];
-  vsnprintf(text, sizeof text, format, args);
-  static bool truncated = false;
-  std::string path = "logs.txt";
-#ifdef GH_ENGINE_STANDIN_CONFIG
-  if (!Config.writeLogsToRootFolder) path = std::string(Config.prefPath) + "logs.txt";
-#endif
-  FILE* f = fopen(path.c_str(), truncated ? "ab" : "wb");
-  truncated = true;
-  if (f) {
-    fputs(tags[severity], f);
-    fputs(text, f);
-    fclose(f);
-  }
-  if (getenv("GH_LOG_STDERR")) fprintf(stderr, "%s%s", tags[severity], text);
-}
-
-#define GH_STANDIN_LOG_FN(name, sev)              \
-  void CLog::name(const char* format, ...) {      \
-    va_list args;                                 \
-    va_start(args, format);                       \
-    internal_standinLog(*this, sev, format, args); \
-    va_end(args);                                 \
-  }
-GH_STANDIN_LOG_FN(i, 0)
-GH_STANDIN_LOG_FN(w, 1)
-GH_STANDIN_LOG_FN(e, 2)
-GH_STANDIN_LOG_FN(fe, 3)
-#endif
-
-#ifdef GH_ENGINE_STANDIN_CONFIG
-CConfig Config;
-CSettings Settings;
-#endif
 
 #ifdef GH_ENGINE_STANDIN_INI
 static std::string internal_trim(const std::string& s) {
@@ -160,53 +113,5 @@ int iniSaveFloat(const char* filename, const char* section, const char* name, fl
   char text[64];
   snprintf(text, sizeof text, "%f", value);
   return iniSaveString(filename, section, name, text);
-}
-#endif
-
-#ifdef GH_ENGINE_STANDIN_FILE
-int fExists(const char* path) {
-  struct stat st;
-  return stat(path, &st) == 0 ? 1 : 0;
-}
-
-int fCopyFile(const char* src, const char* dst) {
-  std::ifstream in(src, std::ios::binary);
-  if (!in) {
-    Log.e("fCopyFile(%s,%s) failed (file open error).\n", src, dst);
-    return 0;
-  }
-  std::ofstream out(dst, std::ios::binary);
-  if (!out) {
-    Log.e("fCopyFile(%s,%s) failed (write).\n", src, dst);
-    return 0;
-  }
-  out << in.rdbuf();
-  return out.good() ? 1 : 0;
-}
-
-int fMakeDir(const char* path) {
-  if (mkdir(path, 0755) != 0) Log.e("fMakeDir(%s) failed.\n", path);
-  return 1;
-}
-#endif
-
-#ifdef GH_ENGINE_STANDIN_TIMER
-static int internal_ticks() {
-  using namespace std::chrono;
-  static const steady_clock::time_point start = steady_clock::now();
-  return (int)duration_cast<milliseconds>(steady_clock::now() - start).count();
-}
-static int timer_tracking_start = 0;
-int timerBeginTracking(int) { return timer_tracking_start = internal_ticks(); }
-int timerEndTracking(int) { return internal_ticks() - timer_tracking_start; }
-void engineUpdateTimer_DeltaTime() {}
-void engineCalculateFPS_standin() {}
-#endif
-
-#ifdef GH_ENGINE_STANDIN_RANDOM
-void randomInit() { srand((unsigned)time(nullptr)); }
-int random(int low, int high) {
-  if (high < low) return low;
-  return low + (rand() & 0x7fff) % (high - low + 1);
 }
 #endif

@@ -145,24 +145,26 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
   int saveInRoot = iniGetInt(launch, "files", "SaveFilesInRootFolder", "0");
   int configInRoot = iniGetInt(launch, "files", "ConfigFileInRootFolder", "0");
 
+  // Safe mode is settled before the first log line: that line fixes where the
+  // log file goes, and in safe mode it belongs in the game folder.
+  for (int i = 1; i < argc; i++)
+    if (strcmp(argv[i], "safemode") == 0) Config.safeMode = 1;
+  if (iniGetInt(launch, "run", "safemode", "0")) Config.safeMode = 1;
+  bool prefMissing = !Config.prefPath[0] || !fExists(Config.prefPath);
+  if (prefMissing) Config.safeMode = 1;
+  if (Config.safeMode) {
+    Config.writeLogsToRootFolder = 1;
+    saveInRoot = configInRoot = 1;
+  }
+
   if (argc > 1) {
     std::string line = "Main arguments=" + std::to_string(argc) + " ";
     for (int i = 1; i < argc; i++) line += "arg" + std::to_string(i) + "=" + argv[i] + " ";
     Log.i("%s\n", line.c_str());
   }
-  for (int i = 1; i < argc; i++)
-    if (strcmp(argv[i], "safemode") == 0) Config.safeMode = 1;
-
-  if (iniGetInt(launch, "run", "safemode", "0")) Config.safeMode = 1;
-  if (!Config.prefPath[0] || !fExists(Config.prefPath)) {
-    Log.w("PrefPath problems '%s', ENABLED safe_mode.\n", Config.prefPath);
-    Config.safeMode = 1;
-  }
-  if (Config.safeMode) {
-    Config.writeLogsToRootFolder = 1;
-    saveInRoot = configInRoot = 1;
+  if (prefMissing) Log.w("PrefPath problems '%s', ENABLED safe_mode.\n", Config.prefPath);
+  if (Config.safeMode)
     Log.i("safe_mode, overrode launchsetings.ini (all files in local game folder).\n");
-  }
 
   std::string pref = Config.prefPath;
   internal_copyPath(Config.savePath, saveInRoot ? "data/save/" : pref + "save/");
@@ -318,11 +320,7 @@ void appMainLoop() {
 
 void engineNewFrame() {
   engineUpdateTimer_DeltaTime();
-#ifdef GH_ENGINE_STANDIN_TIMER
-  engineCalculateFPS_standin();
-#else
   Timer.engineCalculateFPS();
-#endif
   gEngineNewFrame();
   gEngineSwapBuffers();
   gEngineClearScreenAndDepthBuffer();

@@ -399,11 +399,13 @@ void gEngineSetup2DMode() {
   glOrtho(0, vp[2], 0, vp[3], -1, 1);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  glTranslatef(0.375f, 0.375f, 0.0f);
+  // Turn y over first, so the 0.375 nudge happens in the game's own y-down
+  // space: fills then cover exactly their rows and lines land on their row.
   if (EngineGraphics.glfliporthomode) {
+    glTranslatef(0.0f, (float)vp[3], 0.0f);
     glScalef(1.0f, -1.0f, 1.0f);
-    glTranslatef(0.0f, (float)-vp[3], 0.0f);
   }
+  glTranslatef(0.375f, 0.375f, 0.0f);
   if (Config.screenScale != 0.0f) glScalef(Config.screenScale, Config.screenScale, 1.0f);
   glColor4ub(255, 255, 255, 255);
   glLineWidth((float)EngineGraphics.linewidth);

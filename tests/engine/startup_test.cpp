@@ -1,0 +1,156 @@
+// Start-up of the real program: paths on a fresh home, safe mode, the start
+// mode, and the automation hooks' exit codes.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "render_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string stderrText;
+};
+
+// Runs build/apps/gearhold in `cwd` with HOME and XDG_DATA_HOME set as given.
+GameRun runGame(const fs::path& cwd, const std::string& home, const std::string& xdg,
+            const std::string& args) {
+  fs::path err = fs::path(scratchFolder()) / "stderr.txt";
+  std::string command = "cd '" + cwd.string() + "' && HOME='" + home + "' XDG_DATA_HOME='" + xdg +
+                        "' timeout 60 '" GH_BINARY_DIR "/apps/gearhold' " + args + " >/dev/null 2>'" +
+                        err.string() + "'";
+  GameRun run;
+  int status = std::system(command.c_str());
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(err);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.stderrText = text.str();
+  return run;
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Width and height of a picture the program wrote.
+std::pair<int, int> pictureSize(const fs::path& p) {
+  SDL_Surface* s = IMG_Load(p.string().c_str());
+  if (!s) return {0, 0};
+  std::pair<int, int> size{s->w, s->h};
+  SDL_FreeSurface(s);
+  return size;
+}
+
+class Startup : public ::testing::Test {
+ protected:
+  fs::path root;
+  void SetUp() override {
+    static int n = 0;
+    root = fs::path(scratchFolder()) / ("startup" + std::to_string(n++));
+    fs::remove_all(root);
+    fs::create_directories(root / "home");
+    fs::create_directories(root / "xdg");
+  }
+  std::string home() const { return (root / "home").string(); }
+  std::string xdg() const { return (root / "xdg").string(); }
+  // A game folder of its own, so safe mode writes nowhere near the repository.
+  fs::path makeGameFolder(const std::string& configText) {
+    fs::path game = root / "game";
+    fs::create_directories(game / "data");
+    for (const char* sub : {"images", "fonts", "locale"})
+      if (fs::exists(fs::path(GH_SOURCE_DIR) / "data" / sub))
+        fs::create_directory_symlink(fs::path(GH_SOURCE_DIR) / "data" / sub, game / "data" / sub);
+    std::ofstream(game / "data" / "defaultconfig.ini") << configText;
+    return game;
+  }
+};
+
+TEST_F(Startup, FreshHomeGetsConfigSaveAndTempFolders) {
+  fs::path shot = root / "fresh.png";
+  GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(), "--frames 3 --screenshot '" + shot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  fs::path pref = root / "xdg" / "Gearhold";
+  EXPECT_TRUE(fs::is_directory(pref / "save"));
+  EXPECT_TRUE(fs::is_directory(pref / "temp"));
+  EXPECT_TRUE(fs::exists(pref / "logs.txt"));
+  EXPECT_EQ(pictureSize(shot), std::make_pair(1024, 768));
+  fs::path defaults = fs::path(GH_SOURCE_DIR) / "data" / "defaultconfig.ini";
+  if (!fs::exists(defaults)) GTEST_SKIP() << "data/defaultconfig.ini is not in the repository yet";
+  EXPECT_EQ(readFile(pref / "config.ini"), readFile(defaults));
+}
+
+TEST_F(Startup, EmptyXdgDataHomeCountsAsUnset) {
+  GameRun run = runGame(GH_SOURCE_DIR, home(), "", "--frames 1");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_TRUE(fs::is_directory(root / "home" / ".local" / "share" / "Gearhold" / "save"));
+}
+
+TEST_F(Startup, SafeModeKeepsEverythingInTheGameFolderAndOpensTheSmallWindow) {
+  fs::path game = makeGameFolder("[screen]\nfullscreen = 2\nwidth = 1600\nheight = 900\n");
+  std::ofstream(game / "config.ini") << "[screen]\nfullscreen = 2\nwidth = 1600\nheight = 900\n";
+  fs::path shot = root / "safe.png";
+  GameRun run = runGame(game, home(), xdg(), "safemode --frames 2 --screenshot '" + shot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_TRUE(fs::is_directory(game / "data" / "save"));
+  EXPECT_TRUE(fs::is_directory(game / "data" / "temp"));
+  EXPECT_TRUE(fs::exists(game / "logs.txt"));
+  EXPECT_FALSE(fs::exists(root / "xdg" / "Gearhold" / "config.ini"));
+  EXPECT_FALSE(fs::exists(root / "xdg" / "Gearhold" / "save"));
+  EXPECT_EQ(pictureSize(shot), std::make_pair(1024, 768));
+  EXPECT_NE(readFile(game / "logs.txt").find("SAFE MODE is ON"), std::string::npos);
+}
+
+TEST_F(Startup, SkipToModeChoosesTheFirstMode) {
+  struct Case {
+    const char* config;
+    int mode;
+  } cases[] = {{"[config]\nskiptomode = 3\n", 3}, {"[config]\nskiptomode = 1\n", 1}, {"", 1}};
+  for (const Case& c : cases) {
+    fs::path game = makeGameFolder(c.config);
+    GameRun run = runGame(game, home(), xdg(), "safemode --frames 2");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::string log = readFile(game / "logs.txt");
+    std::string want = "mode " + std::to_string(c.mode) + " has no screen yet";
+    EXPECT_NE(log.find(want), std::string::npos) << c.config;
+    fs::remove_all(game);
+  }
+}
+
+TEST_F(Startup, ScriptsQuitCleanlyAndBadScriptsStopWithExitCode2) {
+  struct Case {
+    const char* script;
+    int exitCode;
+    const char* stderrHas;
+  } cases[] = {
+      {"2 key Escape\n", 0, ""},
+      {"1 move 10 10\n3 quit\n", 0, ""},
+      {"1 move 10 10\n2 fly away\n", 2, "script.txt:2:"},
+  };
+  for (const Case& c : cases) {
+    fs::path script = root / "script.txt";
+    std::ofstream(script) << c.script;
+    fs::path shot = root / "scripted.bmp";
+    fs::remove(shot);
+    GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(),
+                      "--script '" + script.string() + "' --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.stderrText;
+    EXPECT_NE(run.stderrText.find(c.stderrHas), std::string::npos) << run.stderrText;
+    EXPECT_EQ(fs::exists(shot), c.exitCode == 0) << c.script;
+  }
+  EXPECT_EQ(runGame(GH_SOURCE_DIR, home(), xdg(), "--frames zero").exitCode, 2);
+}
+
+}  // namespace
