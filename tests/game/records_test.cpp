@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "game/inflation.h"
+#include "game_log.h"
 
 namespace {
 
@@ -518,8 +519,13 @@ TEST_F(GameGlobals, UpdatePriceWithInvalidOwnerLeavesPricesAlone) {
     model.owner = badOwner;
     model.basePrice = 1000;
     model.region[2].price = 77;
+    model.setName("Lost");
+    const size_t mark = logMarkNow();
     model.updatePrice();
     EXPECT_EQ(model.region[2].price, 77) << "owner " << badOwner;
+    const std::string line =
+        "[CModel::updatePrice] model 'Lost' has an invalid owner " + std::to_string(badOwner) + "\n";
+    EXPECT_EQ(loggedSince(mark, line), std::vector<int>{LOG_ERROR});
   }
 }
 
