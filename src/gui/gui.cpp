@@ -18,7 +18,8 @@ CGUIInterface GUI;
 
 int guiScaleComponent(int component, float factor)
 {
-    float scaled = (float)component * factor;
+    // The factor is a float, the product is not: 100 x 1.3f gives 129.
+    double scaled = (double)component * (double)factor;
     int value = (int)scaled;
     return std::clamp(value, 0, 255);
 }
@@ -348,8 +349,6 @@ void CGUISystem::drawAndProcessButton(OButton& o)
 void CGUIInterface::init()
 {
     GUISystem.loadStyle();
-    if (iniGetInt(GUI_STYLE_FILENAME, "style", "enabledefaultguifont", "0"))
-        setDefaultFont(iniGetString("data/fonts/fonts.ini", "GUI", "font", "sansation/Sansation-Regular.ttf"));
 }
 
 void CGUIInterface::reloadAll()
@@ -527,7 +526,6 @@ void CGUIInterface::setButtonSound(int id)
 
 void CGUIInterface::restoreDefaultButtonSound()
 {
-    GUISystem.soundButtonClickID = SOUND_BUTTONCLICK;
 }
 
 void CGUIInterface::setFreezeMode(int v)
