@@ -144,6 +144,7 @@ int CConvertISOToUNICODE::selectCharacterEncoding(const char* name) {
     return 0;
   }
   mappingID = part;
+  reportedGetBeforeLoad = false;
   if (!mapping[part].is_table_initialized) {
     Log.i("[CConvertISOToUNICODE::selectCharacterEncoding] Loading charset table: %d-%d\n",
                             family, part);
@@ -189,7 +190,8 @@ int CConvertISOToUNICODE::loadTableFromStream(int slot, std::istream& in, const 
 
 uint32_t CConvertISOToUNICODE::get(unsigned char byte) {
   if (mappingID < 1 || mappingID > 16 || !mapping[mappingID].is_table_initialized) {
-    Log.i("[ConvertISOToUNICODE][get] get called before load\n");
+    if (!reportedGetBeforeLoad) Log.i("[ConvertISOToUNICODE][get] get called before load\n");
+    reportedGetBeforeLoad = true;
     return 0;
   }
   return mapping[mappingID].table[byte];
