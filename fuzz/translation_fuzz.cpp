@@ -5,9 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "core/log.h"
 #include "core/translation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EngineLogInternal.errors.clear();  // the run's message list would grow with every input
   if (size == 0) return 0;
   const uint8_t* body = data + 1;
   const size_t bodySize = size - 1;

@@ -1,7 +1,9 @@
 #include "core/translation.h"
 
+#include "core/config.h"
+#include "core/log.h"
+
 #include <cctype>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,13 +14,6 @@ CConvertISOToUNICODE ConvertISOToUNICODE;
 void (*gTranslationEncodingHook)(const char* encodingName) = nullptr;
 
 namespace {
-
-void internal_translationLog(const char* fmt, ...) {
-  va_list args;
-  va_start(args, fmt);
-  std::vfprintf(stderr, fmt, args);
-  va_end(args);
-}
 
 uint32_t readLE32(const std::vector<uint8_t>& data, size_t at) {
   return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
@@ -79,13 +74,13 @@ int CSimpleGetText::loadTranslation(const char* path) {
   translationMap.clear();
   std::ifstream probe(path, std::ios::binary);
   if (!probe) {
-    internal_translationLog("[CSimpleGetText][loadTranslation] error opening mo file '%s'.\n", path);
+    Log.i("[CSimpleGetText][loadTranslation] error opening mo file '%s'.\n", path);
     return -1;
   }
   probe.close();
   std::vector<uint8_t> data;
   if (!internal_readWholeFile(path, data)) {
-    internal_translationLog("[CSimpleGetText][loadTranslation] error reading mo file '%s'.\n", path);
+    Log.i("[CSimpleGetText][loadTranslation] error reading mo file '%s'.\n", path);
     return -2;
   }
   return loadTranslationFromMemory(data.data(), data.size(), path);
@@ -95,14 +90,14 @@ int CSimpleGetText::loadTranslationFromMemory(const uint8_t* bytes, size_t size,
   translationMap.clear();
   const std::vector<uint8_t> data(bytes, bytes + size);
   if (data.size() < 20) {
-    internal_translationLog("[CSimpleGetText][loadTranslation] malformed mo file '%s' (header).\n", name);
+    Log.e("[CSimpleGetText][loadTranslation] malformed mo file '%s' (header).\n", name);
     return -3;
   }
   uint64_t count = readLE32(data, 8);
   uint64_t idsAt = readLE32(data, 12);
   uint64_t translationsAt = readLE32(data, 16);
   if (idsAt + count * 8 > data.size() || translationsAt + count * 8 > data.size()) {
-    internal_translationLog("[CSimpleGetText][loadTranslation] malformed mo file '%s' (tables).\n", name);
+    Log.e("[CSimpleGetText][loadTranslation] malformed mo file '%s' (tables).\n", name);
     return -3;
   }
   for (uint64_t i = 0; i < count; i++) {
@@ -111,7 +106,7 @@ int CSimpleGetText::loadTranslationFromMemory(const uint8_t* bytes, size_t size,
     if (!id || !translation) {
       // half a catalogue would mix languages on screen: all or nothing
       translationMap.clear();
-      internal_translationLog("[CSimpleGetText][loadTranslation] malformed mo file '%s' (string %d).\n",
+      Log.e("[CSimpleGetText][loadTranslation] malformed mo file '%s' (string %d).\n",
                               name, int(i));
       return -3;
     }
@@ -135,7 +130,7 @@ const char* CSimpleGetText::getText(const char* text) {
 
 void CSimpleGetText::testDumpStringsToLogs() {
   for (const auto& [id, translation] : translationMap)
-    internal_translationLog("[CSimpleGetText][testDumpStringsToLogs] %s = %s\n", id.c_str(),
+    Log.i("[CSimpleGetText][testDumpStringsToLogs] %s = %s\n", id.c_str(),
                             translation.c_str());
 }
 
@@ -144,13 +139,14 @@ const char* _(const char* text) { return SimpleGetText.getText(text); }
 int CConvertISOToUNICODE::selectCharacterEncoding(const char* name) {
   int family = 0, part = 0;
   if (!name || std::sscanf(name, "%d-%d", &family, &part) != 2 || part < 1 || part > 16) {
-    internal_translationLog("[CConvertISOToUNICODE::selectCharacterEncoding] outside of legal range! (%d)\n",
+    Log.i("[CConvertISOToUNICODE::selectCharacterEncoding] outside of legal range! (%d)\n",
                             part);
     return 0;
   }
   mappingID = part;
+  reportedGetBeforeLoad = false;
   if (!mapping[part].is_table_initialized) {
-    internal_translationLog("[CConvertISOToUNICODE::selectCharacterEncoding] Loading charset table: %d-%d\n",
+    Log.i("[CConvertISOToUNICODE::selectCharacterEncoding] Loading charset table: %d-%d\n",
                             family, part);
     // the path is built from the parsed numbers, never from the raw name
     char path[64];
@@ -164,7 +160,7 @@ int CConvertISOToUNICODE::loadTable(int slot, const char* path) {
   if (slot < 1 || slot > 16) return 0;
   std::ifstream in(path);
   if (!in) {
-    internal_translationLog("[ConvertISOToUNICODE][load] could not open file '%s'\n", path);
+    Log.i("[ConvertISOToUNICODE][load] could not open file '%s'\n", path);
     return 0;
   }
   return loadTableFromStream(slot, in, path);
@@ -182,7 +178,7 @@ int CConvertISOToUNICODE::loadTableFromStream(int slot, std::istream& in, const 
     unsigned long byte = 0, codePoint = 0;
     if (std::sscanf(line.c_str(), "%lx %lx", &byte, &codePoint) != 2) continue;
     if (byte > 255 || codePoint > 0x10FFFF) {
-      internal_translationLog("[ConvertISOToUNICODE][load] '%s': entry 0x%lX -> 0x%lX ignored\n",
+      Log.w("[ConvertISOToUNICODE][load] '%s': entry 0x%lX -> 0x%lX ignored\n",
                               name, byte, codePoint);
       continue;
     }
@@ -194,7 +190,8 @@ int CConvertISOToUNICODE::loadTableFromStream(int slot, std::istream& in, const 
 
 uint32_t CConvertISOToUNICODE::get(unsigned char byte) {
   if (mappingID < 1 || mappingID > 16 || !mapping[mappingID].is_table_initialized) {
-    internal_translationLog("[ConvertISOToUNICODE][get] get called before load\n");
+    if (!reportedGetBeforeLoad) Log.i("[ConvertISOToUNICODE][get] get called before load\n");
+    reportedGetBeforeLoad = true;
     return 0;
   }
   return mapping[mappingID].table[byte];
@@ -212,6 +209,7 @@ const char* translationEncodingOf(const char* symbol) {
 
 int setLanguage(const char* symbol) {
   int languageID = translationLanguageId(symbol);
+  Settings.languageID = languageID;
   if (const char* encoding = translationEncodingOf(symbol)) {
     ConvertISOToUNICODE.selectCharacterEncoding(encoding);
     if (gTranslationEncodingHook) gTranslationEncodingHook(encoding);

@@ -44,6 +44,9 @@ public:
   // slot N holds ISO 8859-N; slot 0 is unused
   CConvertISOToUNICODEMapping mapping[17];
   int mappingID = 0;
+  // get() on a slot whose file was missing is reported once per selection, not once per
+  // glyph per frame
+  bool reportedGetBeforeLoad = false;
 
   // name is "8859-N"; loads data/locale/8859-N.TXT on first selection.
   // Returns 1 when a loaded table is selected, 0 otherwise.

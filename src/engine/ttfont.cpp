@@ -9,6 +9,7 @@
 #include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
+#include "core/log.h"
 #include "core/translation.h"
 #include "engine/graphics.h"
 #include "engine/ttfont_bridge.h"
@@ -176,6 +177,13 @@ void internal_lookupColor(const char* name, int& r, int& g, int& b) {
   if (gColorLookupHook && name) gColorLookupHook(name, r, g, b);
 }
 
+// One entry of the developer log listing; entries end with their own newline.
+void internal_printLogLine(const char* line) {
+  tPrintRaw(line);
+  size_t len = std::strlen(line);
+  if (len == 0 || line[len - 1] != '\n') tNewline();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- glyphs
@@ -334,11 +342,13 @@ void tInit() {
   FontEngine.setFont(1);
   gTranslationEncodingHook = tSetCharacterEncoding;
   gDropGlyphTexturesHook = tUnloadAll;  // a new GL context has lost every glyph texture
+  gLogPrintHook = internal_printLogLine;
 }
 
 void tQuit() {
   gTranslationEncodingHook = nullptr;
   gDropGlyphTexturesHook = nullptr;
+  gLogPrintHook = nullptr;
   TTF_Quit();
 }
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config.h"
 
 std::string coreScratchDir() {
   const char* base = std::getenv("GH_TEST_SCRATCH");
@@ -38,15 +37,3 @@ int coreLastLogSeverity() {
   return EngineLogInternal.errors.empty() ? -1 : EngineLogInternal.errors.back().severity;
 }
 
-namespace {
-// Every message of the core tests goes to a scratch folder, never into the repository.
-class CoreLogEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override {
-    std::string dir = coreScratchDir();
-    std::snprintf(Config.prefPath, sizeof Config.prefPath, "%s", dir.c_str());
-    Log.internal_restart();
-  }
-};
-const auto* coreLogEnvironment = ::testing::AddGlobalTestEnvironment(new CoreLogEnvironment);
-}  // namespace

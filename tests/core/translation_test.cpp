@@ -2,6 +2,9 @@
 // against the real tool's output; faults are then cut or patched into those files.
 #include "core/translation.h"
 
+#include "core/config.h"
+#include "core/log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -76,6 +79,21 @@ void putLe32(std::vector<uint8_t>& d, size_t at, uint32_t v) {
   for (int i = 0; i < 4; i++) d[at + i] = uint8_t(v >> (8 * i));
 }
 
+// The log goes to the scratch folder, never into the source tree.
+struct ScratchLog : ::testing::Environment {
+  void SetUp() override {
+    std::snprintf(Config.prefPath, sizeof Config.prefPath, "%s/", scratchDir().string().c_str());
+    Config.writeLogsToRootFolder = 0;
+  }
+};
+const auto* const scratchLog = ::testing::AddGlobalTestEnvironment(new ScratchLog);
+
+bool logged(const std::string& text) {
+  for (const auto& entry : EngineLogInternal.errors)
+    if (entry.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
 class TranslationTest : public ::testing::Test {
 protected:
   void TearDown() override { SimpleGetText.translationMap.clear(); }
@@ -116,6 +134,7 @@ TEST_F(TranslationTest, MissingFileLeavesEnglishAndDropsTheOldCatalogue) {
   ASSERT_GT(SimpleGetText.loadTranslation(mo.string().c_str()), 0);
   EXPECT_LT(SimpleGetText.loadTranslation((scratchDir() / "absent.mo").string().c_str()), 0);
   EXPECT_TRUE(SimpleGetText.translationMap.empty());
+  EXPECT_TRUE(logged("[CSimpleGetText][loadTranslation] error opening mo file '"));
   EXPECT_STREQ(_("Factory"), "Factory");
 }
 
@@ -180,6 +199,16 @@ TEST_F(TranslationTest, MalformedCataloguesAreRefusedWhole) {
     EXPECT_TRUE(SimpleGetText.translationMap.empty());
     EXPECT_STREQ(_("Factory"), "Factory");
   }
+  EXPECT_TRUE(logged("malformed mo file"));
+  EXPECT_GE(Log.status, 2) << "a refused catalogue is an error";
+}
+
+TEST_F(TranslationTest, DumpListsEveryPairInTheLog) {
+  ASSERT_GT(SimpleGetText.loadTranslation(compileCatalogue("dump", SAMPLE_PO).string().c_str()), 0);
+  SimpleGetText.testDumpStringsToLogs();
+  EXPECT_TRUE(logged("[CSimpleGetText][testDumpStringsToLogs] Factory = Fabrik\n"));
+  EXPECT_TRUE(logged("[CSimpleGetText][testDumpStringsToLogs] End Turn = Runde beenden\n"));
+  EXPECT_TRUE(logged("[CSimpleGetText][testDumpStringsToLogs]  = Project-Id-Version")) << "the header";
 }
 
 TEST(CharsetTable, ReadsTheShippedTables) {
@@ -219,7 +248,9 @@ TEST(CharsetTable, MissingOrOddFilesGiveNoCharacters) {
   CConvertISOToUNICODE convert;
   EXPECT_EQ(convert.get('A'), 0u) << "nothing selected yet";
   EXPECT_EQ(convert.selectCharacterEncoding("8859-16"), 0) << "no table shipped for 8859-16";
-  EXPECT_EQ(convert.get('A'), 0u);
+  size_t before = EngineLogInternal.errors.size();
+  for (int byte = 32; byte < 256; byte++) EXPECT_EQ(convert.get((unsigned char)byte), 0u);
+  EXPECT_EQ(EngineLogInternal.errors.size(), before + 1) << "reported once, not per byte";
 
   fs::path path = scratchDir() / "odd.TXT";
   std::ofstream(path) << "# header\n#\n0x41 0x0041 # A\n\nnot a line\n0x1FF 0x20AC\n0xC0\t0x20AC\t# euro\n"
@@ -256,9 +287,11 @@ TEST(Language, RussianThenEnglishKeepsTheCyrillicSet) {
   static std::string lastEncoding;
   gTranslationEncodingHook = [](const char* name) { lastEncoding = name; };
   EXPECT_EQ(setLanguage("ru_RU"), 6);
+  EXPECT_EQ(Settings.languageID, 6);
   EXPECT_EQ(lastEncoding, "8859-5");
   lastEncoding.clear();
   EXPECT_EQ(setLanguage("en_EN"), 1);
+  EXPECT_EQ(Settings.languageID, 1);
   EXPECT_EQ(lastEncoding, "") << "English keeps the encoding selected before";
   EXPECT_EQ(ConvertISOToUNICODE.mappingID, 5);
   EXPECT_EQ(ConvertISOToUNICODE.get('H'), uint32_t('H')) << "the lower half is ASCII";

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ttfont.h"
+#include "log_capture.h"
 
 struct TextWindow {
   int width = 640, height = 480;
@@ -36,6 +37,7 @@ class FontEngineTest : public ::testing::Test {
 protected:
   static inline TextWindow window;
   static void SetUpTestSuite() {
+    logCaptureInit();  // the run's log stays out of the source tree
     ASSERT_TRUE(window.open()) << "needs an X display with OpenGL";
     tInit();
   }

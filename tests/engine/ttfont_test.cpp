@@ -12,6 +12,8 @@
 #include <SDL_ttf.h>
 #include <unistd.h>
 
+#include "core/log.h"
+#include "engine/graphics.h"
 #include "core/translation.h"
 #include "text_window.h"
 
@@ -224,9 +226,10 @@ TEST_F(FontEngineTest, UnmappedBytesPrintWithZeroWidth) {
   ConvertISOToUNICODE.mapping[1].is_table_initialized = false;  // reload for later users
 }
 
-TEST_F(FontEngineTest, UnloadAllRemakesGlyphsOnNextUse) {
+TEST_F(FontEngineTest, NewGLContextDropsGlyphsWhichAreRemadeOnNextUse) {
   int width = tStrlen("Gearhold");
-  tUnloadAll();
+  ASSERT_NE(gDropGlyphTexturesHook, nullptr) << "the renderer calls this after a new context";
+  gDropGlyphTexturesHook();
   for (const auto& font : FontEngine.Font)
     for (const auto& glyph : font.fontcache.Glyph) ASSERT_EQ(glyph.status, 0);
   EXPECT_EQ(tStrlen("Gearhold"), width);
@@ -295,4 +298,45 @@ TEST_F(FontEngineTest, ChoosingALanguageSwitchesTheFontEncoding) {
   EXPECT_STREQ(tGetCharacterEncoding(), "8859-5") << "English keeps the set chosen before";
   setLanguage("pl_PL");
   EXPECT_STREQ(tGetCharacterEncoding(), "8859-2");
+}
+
+TEST_F(FontEngineTest, DeveloperLogListingPrintsTaggedEntries) {
+  Log.fe("[test] first listed\n");
+  Log.fe("[test] second listed\n");
+  Log.fe("[test] third, past the range\n");
+  int fatal = 0;
+  for (const auto& entry : EngineLogInternal.errors) fatal += entry.severity == 3;
+  tSetPosition(20, 30);
+  EXPECT_EQ(Log.devShowErrorLogs(1, fatal - 3, fatal - 2, 3), fatal);
+  EXPECT_EQ(tGetX(), 20);
+  EXPECT_EQ(tGetY(), 30 + 2 * 16) << "two entries, each ending its own line";
+  int tagged = tStrlen("[fatal error][test] second listed");
+  EXPECT_GT(window.litPixels(20 + tagged - 10, 30 + 16, 10, 16), 0) << "tag and text on one line";
+  EXPECT_EQ(window.litPixels(20 + tagged + 2, 30 + 16, 100, 16), 0);
+  // below the descenders of the second line, where the third would stand
+  EXPECT_EQ(window.litPixels(0, 30 + 32 + 8, 640, 30), 0) << "the third entry is outside the range";
+
+  tSetPosition(20, 30);
+  EXPECT_EQ(Log.devShowErrorLogs(0, 0, 1000, 3), fatal);
+  EXPECT_EQ(tGetY(), 30) << "display mode 0 only counts";
+}
+
+TEST_F(FontEngineTest, SolidFontsDrawWithoutAntialiasing) {
+  auto intermediatePixels = [&](int size) {
+    tSetFont(DEFAULT_FONT, size);
+    window.clear();
+    tSetPosition(10, 10);
+    tPrint("Round shapes: O Q @ %%");
+    int soft = 0;
+    std::vector<uint8_t> pixels = window.readPixels();
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      if (pixels[i] > 20 && pixels[i] < 235) soft++;
+    return soft;
+  };
+  EXPECT_GT(intermediatePixels(30), 50) << "blended glyphs have soft edges";
+  tSetAntiAliasingMode(0);
+  int solid = intermediatePixels(31);
+  tSetAntiAliasingMode(1);
+  EXPECT_EQ(solid, 0) << "a font made after switching is drawn solid";
+  EXPECT_GT(window.litPixels(10, 10, 300, 40), 100);
 }
