@@ -119,6 +119,13 @@ TEST(GameRecords, GameConstructedWithProgramStartValues) {
   EXPECT_ALL(game, padding0, 0);
   EXPECT_ALL(game, padding1, 0);
   EXPECT_ALL(game, padding2, 0);
+
+  COwner owner;
+  EXPECT_ALL(owner, padding0, 0);
+  EXPECT_ALL(owner, padding1, 0);
+  EXPECT_ALL(owner, padding2, 0);
+  EXPECT_ALL(owner, padding3, 0);
+  EXPECT_ALL(owner, padding4, 0);
 }
 
 TEST(GameRecords, OwnerClearKeepsIdentityAndResetsTheCompany) {
