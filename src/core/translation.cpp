@@ -207,11 +207,18 @@ const char* translationEncodingOf(const char* symbol) {
   return entry ? entry->encoding : nullptr;
 }
 
+namespace {
+char selectedEncoding[16] = "";
+}
+
+const char* translationSelectedEncoding() { return selectedEncoding; }
+
 int setLanguage(const char* symbol) {
   int languageID = translationLanguageId(symbol);
   Settings.languageID = languageID;
   if (const char* encoding = translationEncodingOf(symbol)) {
     ConvertISOToUNICODE.selectCharacterEncoding(encoding);
+    std::snprintf(selectedEncoding, sizeof selectedEncoding, "%s", encoding);
     if (gTranslationEncodingHook) gTranslationEncodingHook(encoding);
   }
   if (internal_isLanguageSymbol(symbol))

@@ -69,6 +69,10 @@ int translationLanguageId(const char* symbol);
 // The encoding name ("8859-5") a symbol selects, or nullptr when it keeps the current one.
 const char* translationEncodingOf(const char* symbol);
 
+// The encoding the last language selection chose ("" before any): the font engine starts
+// after the settings have chosen the language, and takes this over then.
+const char* translationSelectedEncoding();
+
 // Set by the font engine at start-up: called with the encoding name whenever a language
 // selects one, so that glyphs of the old character set are dropped. Null in headless tools.
 extern void (*gTranslationEncodingHook)(const char* encodingName);

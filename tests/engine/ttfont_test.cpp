@@ -340,3 +340,19 @@ TEST_F(FontEngineTest, SolidFontsDrawWithoutAntialiasing) {
   EXPECT_EQ(solid, 0) << "a font made after switching is drawn solid";
   EXPECT_GT(window.litPixels(10, 10, 300, 40), 100);
 }
+
+TEST_F(FontEngineTest, LanguageChosenBeforeStartUpReachesTheFonts) {
+  // start-up reads the settings, and so picks the language, before the text engine exists
+  gTranslationEncodingHook = nullptr;
+  setLanguage("ru_RU");
+  EXPECT_STREQ(tGetCharacterEncoding(), "") << "nobody told the fonts yet";
+  tInit();
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5");
+  window.clear();
+  tSetPosition(10, 10);
+  tPrint("\xbf\xe0\xd8\xd2\xd5\xe2");
+  auto& font = FontEngine.Font[FontEngine.iCurrentFont];
+  int minx, maxx, miny, maxy, advance;
+  ASSERT_EQ(TTF_GlyphMetrics(font.ttf_font, 0x41F, &minx, &maxx, &miny, &maxy, &advance), 0);
+  EXPECT_EQ(font.fontcache.Glyph[0xBF].maxx, maxx) << "the first byte is drawn as a Cyrillic letter";
+}
