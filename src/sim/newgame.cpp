@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/config.h"
+#include "core/settings.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/translation.h"
@@ -12,6 +13,7 @@
 #include "game/gamemodes.h"
 #include "game/inflation.h"
 #include "game/report.h"
+#include "sim/carcomponent.h"
 #include "sim/research.h"
 
 int INITGAME_DEFINEOWNERID = 1;
@@ -360,13 +362,7 @@ void initGame() {
                 Game.version_minor > 9 ? "%d.%d.%d" : "%d.0%d.%d", Game.version_major,
                 Game.version_minor, Game.version_patch);
   Log.i("GameVersion: %s\n", version);
-  for (int d = 1; d <= 9; d++) {
-    char key[32];
-    std::snprintf(key, sizeof(key), "difficulty%d", d);
-    Settings.relativeDifficulty[d] = 0;  // INI-PENDING iniGetFloat("data/balance.ini", "balance", key, "0");
-    std::snprintf(key, sizeof(key), "scoremultiplier%d", d);
-    Settings.scoreMultiplier[d] = 0;  // INI-PENDING
-  }
+  settingsReadBalance("data/balance.ini");
   Settings.researchBaseBudgetCost = 20000;
   static constexpr float BUDGET_COST[] = {0.0f, 0.5f, 1.0f, 1.6f, 3.0f, 8.0f};
   for (int i = 0; i < 6; i++) Settings.researchBudgetCostTable[i] = BUDGET_COST[i];
@@ -374,7 +370,7 @@ void initGame() {
   StrategyKind.assign(STRATEGY_NUM, CStrategyKind());
   for (const StrategyDef& s : STRATEGIES) initDefineStrategy(s.id, _blank(s.name), _blank(s.desc));
   newgameSharedWithInit();
-  // INI-PENDING mainmenuReloadSettings();
+  mainmenuReloadSettings();
 }
 
 // --- companies -----------------------------------------------------------------------
@@ -416,8 +412,25 @@ int newgameCreateCompany(const char* name, int hq, int ambitionregions, int ambi
 }
 
 void newgameCreateStartingComponents() {
-  // The starting engines and chassis come from the design model's presets; they are
-  // created here once the design model is part of the build.
+  const int year = Game.year;
+  if (Settings.enableStartWithCarsAndComponents) {
+    Game.iLastSelectedEngine = ccAutoCreateEngine(PLAYEROWNERID, year, CCAUTO_ENGINE_C, 4);
+    Game.iLastSelectedChassis = ccAutoCreateChassis(PLAYEROWNERID, year, CCAUTO_CHASSIS_D, 4);
+  }
+  if (Settings.enableStartWithDeveloperStuff)
+    ccAutoCreateEngine(PLAYEROWNERID, year, CCAUTO_ENGINE_B, 6);
+  // computer companies start with a few engines of recent years and chassis of one
+  // quality drawn per company
+  for (int oid = 1; oid < OWNER_NUM; oid++) {
+    if (Owner[oid].status != 1 || oid == PLAYEROWNERID) continue;
+    const int quality = random(2, 6);
+    ccAutoCreateEngine(oid, year - 5, CCAUTO_NONE, 4);
+    ccAutoCreateEngine(oid, year - 2, CCAUTO_NONE, 4);
+    ccAutoCreateEngine(oid, year, CCAUTO_ENGINE_C, 4);
+    ccAutoCreateChassis(oid, year, CCAUTO_CHASSIS_D, quality);
+    ccAutoCreateChassis(oid, year, CCAUTO_NONE, quality);
+    ccAutoCreateChassis(oid, year, CCAUTO_NONE, quality);
+  }
 }
 
 // --- yearly world events -------------------------------------------------------------
