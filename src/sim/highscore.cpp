@@ -38,7 +38,8 @@ void CHighScore::clear()
 void CHighScore::setName(const char* s)
 {
     std::memset(gamemodename, 0, sizeof(gamemodename));
-    if (s) std::strncpy(gamemodename, s, sizeof(gamemodename));
+    // a name of 64 characters fills the field without a terminator
+    if (s) std::memcpy(gamemodename, s, strnlen(s, sizeof(gamemodename)));
 }
 
 std::string CHighScore::modeName() const
