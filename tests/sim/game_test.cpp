@@ -54,6 +54,9 @@ TEST(WholeGame, From1980BooksEveryAmount)
 
 std::vector<uint8_t> playAndSave(int seed, int startYear, int turns)
 {
+    // as a fresh program would start: a new game keeps names and crests of the last one
+    Game = CGame();
+    for (COwner& o : Owner) o = COwner();
     simTestNewGame(seed, startYear);
     for (int t = 0; t < turns; t++) endTurn();
     auto bytes = simTestSaveBytes();

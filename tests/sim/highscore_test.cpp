@@ -26,6 +26,12 @@ std::vector<uint8_t> highscoreFile(int version, int count, int entriesWritten, c
     return bytes;
 }
 
+std::vector<uint8_t> cut(std::vector<uint8_t> bytes, size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
 class HighscoreFile : public testing::Test {
 protected:
     void SetUp() override
@@ -51,8 +57,8 @@ TEST_F(HighscoreFile, RefusedFilesLeaveTheListAlone)
         {"count beyond the file", highscoreFile(1, 3, 2), -4},
         {"negative count", highscoreFile(1, -1, 0), -4},
         {"huge count", highscoreFile(1, 0x7fffffff, 1), -4},
-        {"header cut short", std::vector<uint8_t>(highscoreFile(1, 1, 1).begin(), highscoreFile(1, 1, 1).begin() + 6), -4},
-        {"no count", std::vector<uint8_t>(highscoreFile(1, 1, 1).begin(), highscoreFile(1, 1, 1).begin() + 10), -4},
+        {"header cut short", cut(highscoreFile(1, 1, 1), 6), -4},
+        {"no count", cut(highscoreFile(1, 1, 1), 10), -4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
