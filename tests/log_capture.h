@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/corebridge.h"
+#include "core/config.h"
 
 inline const std::string& logCaptureFolder()
 {

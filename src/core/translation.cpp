@@ -144,6 +144,7 @@ int CConvertISOToUNICODE::selectCharacterEncoding(const char* name) {
     return 0;
   }
   mappingID = part;
+  reportedGetBeforeLoad = false;
   if (!mapping[part].is_table_initialized) {
     Log.i("[CConvertISOToUNICODE::selectCharacterEncoding] Loading charset table: %d-%d\n",
                             family, part);
@@ -189,7 +190,8 @@ int CConvertISOToUNICODE::loadTableFromStream(int slot, std::istream& in, const 
 
 uint32_t CConvertISOToUNICODE::get(unsigned char byte) {
   if (mappingID < 1 || mappingID > 16 || !mapping[mappingID].is_table_initialized) {
-    Log.i("[ConvertISOToUNICODE][get] get called before load\n");
+    if (!reportedGetBeforeLoad) Log.i("[ConvertISOToUNICODE][get] get called before load\n");
+    reportedGetBeforeLoad = true;
     return 0;
   }
   return mapping[mappingID].table[byte];
@@ -205,11 +207,18 @@ const char* translationEncodingOf(const char* symbol) {
   return entry ? entry->encoding : nullptr;
 }
 
+namespace {
+char selectedEncoding[16] = "";
+}
+
+const char* translationSelectedEncoding() { return selectedEncoding; }
+
 int setLanguage(const char* symbol) {
   int languageID = translationLanguageId(symbol);
   Settings.languageID = languageID;
   if (const char* encoding = translationEncodingOf(symbol)) {
     ConvertISOToUNICODE.selectCharacterEncoding(encoding);
+    std::snprintf(selectedEncoding, sizeof selectedEncoding, "%s", encoding);
     if (gTranslationEncodingHook) gTranslationEncodingHook(encoding);
   }
   if (internal_isLanguageSymbol(symbol))

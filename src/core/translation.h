@@ -44,6 +44,9 @@ public:
   // slot N holds ISO 8859-N; slot 0 is unused
   CConvertISOToUNICODEMapping mapping[17];
   int mappingID = 0;
+  // get() on a slot whose file was missing is reported once per selection, not once per
+  // glyph per frame
+  bool reportedGetBeforeLoad = false;
 
   // name is "8859-N"; loads data/locale/8859-N.TXT on first selection.
   // Returns 1 when a loaded table is selected, 0 otherwise.
@@ -65,6 +68,10 @@ int setLanguage(const char* symbol);
 int translationLanguageId(const char* symbol);
 // The encoding name ("8859-5") a symbol selects, or nullptr when it keeps the current one.
 const char* translationEncodingOf(const char* symbol);
+
+// The encoding the last language selection chose ("" before any): the font engine starts
+// after the settings have chosen the language, and takes this over then.
+const char* translationSelectedEncoding();
 
 // Set by the font engine at start-up: called with the encoding name whenever a language
 // selects one, so that glyphs of the old character set are dropped. Null in headless tools.

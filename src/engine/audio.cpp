@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/corebridge.h"
+#include "core/config.h"
+#include "core/ini.h"
+#include "core/log.h"
+#include "core/random.h"
 #include "engine/engine.h"
 
 CAudioSystem AudioSystem;

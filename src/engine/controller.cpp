@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/corebridge.h"
+#include "core/log.h"
 
 CEngineControllers EngineControllers;
 

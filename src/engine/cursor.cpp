@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/corebridge.h"
+#include "core/log.h"
 
 CEngineCursor Cursor[ENGINE_CURSOR_MAX + 1];
 int ENGINE_CURSOR_ACTIVE = -1;

@@ -341,6 +341,7 @@ void tInit() {
   FontEngine.createFont(1, name.c_str(), size);
   FontEngine.setFont(1);
   gTranslationEncodingHook = tSetCharacterEncoding;
+  tSetCharacterEncoding(translationSelectedEncoding());  // the settings chose it before us
   gDropGlyphTexturesHook = tUnloadAll;  // a new GL context has lost every glyph texture
   gLogPrintHook = internal_printLogLine;
 }

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "game/gamelog.h"
+#include "core/log.h"
 #include "game/inflation.h"
 
 int OWNER_MAX = OWNER_HARD_MAX;
@@ -299,7 +299,7 @@ int applyPercent(int price, int percent) {
 
 void CModel::updatePrice() {
   if (owner < 0 || owner >= OWNER_HARD_NUM) {
-    gameLogError("[CModel::updatePrice] model '%s' has an invalid owner %d\n", name, owner);
+    Log.e("[CModel::updatePrice] model '%s' has an invalid owner %d\n", name, owner);
     return;
   }
   const COwner& company = Owner[owner];

@@ -1,6 +1,6 @@
 #include "game/gamemodes.h"
 
-#include "game/gamelog.h"
+#include "core/log.h"
 
 int SELECTED_OWNER = 0;
 int SELECTED_REGION = 0;
@@ -47,7 +47,7 @@ void setGM(int tier, int v) {
   G_MODE_VARIABLE3 = 0;
   H_MODE = 0;
   if (!isValidTier(tier)) {
-    gameLogError("setGM(%d,%d) invalid tier!\n", tier, v);
+    Log.e("setGM(%d,%d) invalid tier!\n", tier, v);
     return;
   }
   *TIERS[tier - 1] = v;
@@ -58,7 +58,7 @@ void setGM(int tier, int v) {
 
 int getGM(int tier) {
   if (!isValidTier(tier)) {
-    gameLogError("getGM(%d) invalid tier!\n", tier);
+    Log.e("getGM(%d) invalid tier!\n", tier);
     return 0;
   }
   return *TIERS[tier - 1];

@@ -1,6 +1,6 @@
 #include "game/inflation.h"
 
-#include "game/gamelog.h"
+#include "core/log.h"
 #include "game/game.h"
 
 namespace {
@@ -51,7 +51,7 @@ void inflationBuildTables() {
   const int mode = Game.inflationMode;
   if (!isValidMode(mode)) {
     // Once per build rather than once for each of the 260 years.
-    gameLogError("getInflation() inflation mode is invalid!\n");
+    Log.e("getInflation() inflation mode is invalid!\n");
   }
   Game.inflationtable[0] = 0.0f;
   Game.inflationtablecompound[0] = 1.0f;
@@ -76,7 +76,7 @@ float getInflation(int year) {
     year = Game.year;
   }
   if (year < FIRST_YEAR) {
-    gameLogWarning("getInflation(%d) year too low (assumed 1.0)!\n", year);
+    Log.w("getInflation(%d) year too low (assumed 1.0)!\n", year);
     return 1.0f;
   }
   if (year > LAST_PRICED_YEAR) {

@@ -1,6 +1,6 @@
 #include "gui/area.h"
 
-#include "engine/corebridge.h"
+#include "core/log.h"
 #include "engine/engine.h"
 #include "engine/ttfont.h"
 

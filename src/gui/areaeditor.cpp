@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/corebridge.h"
+#include "core/config.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/ttfont.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/corebridge.h"
+#include "core/ini.h"
+#include "core/log.h"
 
 CMouseZoneEngine MouseZoneEngine;
 

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/corebridge.h"
+#include "core/ini.h"
+#include "core/log.h"
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/corebridge.h"
+#include "core/log.h"
 
 void CStorageInt::clear()
 {

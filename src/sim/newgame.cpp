@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/config.h"
+#include "core/settings.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/translation.h"
@@ -363,13 +364,7 @@ void initGame() {
                 Game.version_minor > 9 ? "%d.%d.%d" : "%d.0%d.%d", Game.version_major,
                 Game.version_minor, Game.version_patch);
   Log.i("GameVersion: %s\n", version);
-  for (int d = 1; d <= 9; d++) {
-    char key[32];
-    std::snprintf(key, sizeof(key), "difficulty%d", d);
-    Settings.relativeDifficulty[d] = 0;  // INI-PENDING iniGetFloat("data/balance.ini", "balance", key, "0");
-    std::snprintf(key, sizeof(key), "scoremultiplier%d", d);
-    Settings.scoreMultiplier[d] = 0;  // INI-PENDING
-  }
+  settingsReadBalance("data/balance.ini");
   Settings.researchBaseBudgetCost = 20000;
   static constexpr float BUDGET_COST[] = {0.0f, 0.5f, 1.0f, 1.6f, 3.0f, 8.0f};
   for (int i = 0; i < 6; i++) Settings.researchBudgetCostTable[i] = BUDGET_COST[i];
@@ -377,7 +372,7 @@ void initGame() {
   StrategyKind.assign(STRATEGY_NUM, CStrategyKind());
   for (const StrategyDef& s : STRATEGIES) initDefineStrategy(s.id, _blank(s.name), _blank(s.desc));
   newgameSharedWithInit();
-  // INI-PENDING mainmenuReloadSettings();
+  mainmenuReloadSettings();
 }
 
 // --- companies -----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/ini.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "core_test_util.h"
 
 namespace {
@@ -56,12 +57,17 @@ TEST_F(SettingsTest, ReloadWithoutAFileGivesTheReadDefaults) {
   EXPECT_EQ(Settings.inflationMode, 3);  // realistic inflation, not the invalid model 0
 }
 
-TEST_F(SettingsTest, UnknownLanguageNumberIsHarmless) {
-  std::string path = coreScratchDir() + "config.ini";
-  coreWriteFile(path, "[gameplay]\nlanguage=987654\n");
-  useConfigFile(path);
-  mainmenuReloadSettings();
-  EXPECT_EQ(Settings.languageID, 987654);
+TEST_F(SettingsTest, LanguageNumberSelectsTheLanguageOfTheTable) {
+  struct Case { const char* number; int id; };
+  const Case cases[] = {{"2", 2}, {"987654", 1}, {"-1", 1}, {"en", 1}};  // unknown: English
+  for (const Case& c : cases) {
+    std::string path = coreScratchDir() + "config.ini";
+    coreWriteFile(path, std::string("[gameplay]\nlanguage=") + c.number + "\n");
+    useConfigFile(path);
+    mainmenuReloadSettings();
+    EXPECT_EQ(Settings.languageID, c.id) << c.number;
+  }
+  setLanguage("en_EN");
 }
 
 TEST_F(SettingsTest, BalanceTable) {

@@ -248,7 +248,9 @@ TEST(CharsetTable, MissingOrOddFilesGiveNoCharacters) {
   CConvertISOToUNICODE convert;
   EXPECT_EQ(convert.get('A'), 0u) << "nothing selected yet";
   EXPECT_EQ(convert.selectCharacterEncoding("8859-16"), 0) << "no table shipped for 8859-16";
-  EXPECT_EQ(convert.get('A'), 0u);
+  size_t before = EngineLogInternal.errors.size();
+  for (int byte = 32; byte < 256; byte++) EXPECT_EQ(convert.get((unsigned char)byte), 0u);
+  EXPECT_EQ(EngineLogInternal.errors.size(), before + 1) << "reported once, not per byte";
 
   fs::path path = scratchDir() / "odd.TXT";
   std::ofstream(path) << "# header\n#\n0x41 0x0041 # A\n\nnot a line\n0x1FF 0x20AC\n0xC0\t0x20AC\t# euro\n"

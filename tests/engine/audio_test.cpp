@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
+#include "core/config.h"
 #include "engine/audio.h"
-#include "engine/corebridge.h"
 #include "engine/engine.h"
 #include "log_capture.h"
 

@@ -65,7 +65,8 @@ TEST_F(FontEngineTest, TestPageScreenshot) {
 
   tSetFont("sansation/Sansation-Regular.ttf", 18);
   tSetPosition(20, y);
-  tPrintRich("Rich: [color=red]red [color=green]green [color=80,140,255]blue[color=255,255,255] "
+  tPrintRich("Rich: [img=data/images/system/warning.bmp] [color=red]red [color=green]green "
+             "[color=80,140,255]blue[color=255,255,255] "
              "[unknown=1]and back");
   y += 30;
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/log.h"
+#include "engine/graphics.h"
 #include "core/translation.h"
 #include "text_window.h"
 
@@ -225,9 +226,10 @@ TEST_F(FontEngineTest, UnmappedBytesPrintWithZeroWidth) {
   ConvertISOToUNICODE.mapping[1].is_table_initialized = false;  // reload for later users
 }
 
-TEST_F(FontEngineTest, UnloadAllRemakesGlyphsOnNextUse) {
+TEST_F(FontEngineTest, NewGLContextDropsGlyphsWhichAreRemadeOnNextUse) {
   int width = tStrlen("Gearhold");
-  tUnloadAll();
+  ASSERT_NE(gDropGlyphTexturesHook, nullptr) << "the renderer calls this after a new context";
+  gDropGlyphTexturesHook();
   for (const auto& font : FontEngine.Font)
     for (const auto& glyph : font.fontcache.Glyph) ASSERT_EQ(glyph.status, 0);
   EXPECT_EQ(tStrlen("Gearhold"), width);
@@ -317,4 +319,40 @@ TEST_F(FontEngineTest, DeveloperLogListingPrintsTaggedEntries) {
   tSetPosition(20, 30);
   EXPECT_EQ(Log.devShowErrorLogs(0, 0, 1000, 3), fatal);
   EXPECT_EQ(tGetY(), 30) << "display mode 0 only counts";
+}
+
+TEST_F(FontEngineTest, SolidFontsDrawWithoutAntialiasing) {
+  auto intermediatePixels = [&](int size) {
+    tSetFont(DEFAULT_FONT, size);
+    window.clear();
+    tSetPosition(10, 10);
+    tPrint("Round shapes: O Q @ %%");
+    int soft = 0;
+    std::vector<uint8_t> pixels = window.readPixels();
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      if (pixels[i] > 20 && pixels[i] < 235) soft++;
+    return soft;
+  };
+  EXPECT_GT(intermediatePixels(30), 50) << "blended glyphs have soft edges";
+  tSetAntiAliasingMode(0);
+  int solid = intermediatePixels(31);
+  tSetAntiAliasingMode(1);
+  EXPECT_EQ(solid, 0) << "a font made after switching is drawn solid";
+  EXPECT_GT(window.litPixels(10, 10, 300, 40), 100);
+}
+
+TEST_F(FontEngineTest, LanguageChosenBeforeStartUpReachesTheFonts) {
+  // start-up reads the settings, and so picks the language, before the text engine exists
+  gTranslationEncodingHook = nullptr;
+  setLanguage("ru_RU");
+  EXPECT_STREQ(tGetCharacterEncoding(), "") << "nobody told the fonts yet";
+  tInit();
+  EXPECT_STREQ(tGetCharacterEncoding(), "8859-5");
+  window.clear();
+  tSetPosition(10, 10);
+  tPrint("\xbf\xe0\xd8\xd2\xd5\xe2");
+  auto& font = FontEngine.Font[FontEngine.iCurrentFont];
+  int minx, maxx, miny, maxy, advance;
+  ASSERT_EQ(TTF_GlyphMetrics(font.ttf_font, 0x41F, &minx, &maxx, &miny, &maxy, &advance), 0);
+  EXPECT_EQ(font.fontcache.Glyph[0xBF].maxx, maxx) << "the first byte is drawn as a Cyrillic letter";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gamemodes.h"
+#include "game_log.h"
 
 namespace {
 
@@ -79,4 +80,17 @@ TEST_F(ModeTiers, GetGMReadsEachTier) {
   EXPECT_EQ(getGM(2), 2);
   EXPECT_EQ(getGM(3), 3);
   EXPECT_EQ(getGM(4), 4);
+}
+
+TEST_F(ModeTiers, InvalidTiersLogTheirLines) {
+  size_t mark = logMarkNow();
+  setGM(5, 9);
+  EXPECT_EQ(loggedSince(mark, "setGM(5,9) invalid tier!\n"), std::vector<int>{LOG_ERROR});
+  mark = logMarkNow();
+  getGM(0);
+  EXPECT_EQ(loggedSince(mark, "getGM(0) invalid tier!\n"), std::vector<int>{LOG_ERROR});
+  mark = logMarkNow();
+  setGM(2, 7);
+  getGM(4);
+  EXPECT_EQ(logMarkNow(), mark);
 }

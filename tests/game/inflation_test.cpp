@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "game/inflation.h"
+#include "game_log.h"
 
 namespace {
 
@@ -126,4 +127,39 @@ TEST_F(Inflation, TablesFromASaveAreUsedAsTheyStand) {
   Game.inflationtablecompound[1950 - 1850] = 42.0f;
   Game.inflationMode = INFLATIONMODE_NONE;
   EXPECT_EQ(getInflation(1950), 42.0f);
+}
+
+TEST_F(Inflation, ErrorPathsLogTheirLines) {
+  struct Case {
+    const char* what;
+    void (*run)();
+    const char* line;
+    int severity;
+  };
+  const Case cases[] = {
+      {"year too low", [] { getInflation(1849); },
+       "getInflation(1849) year too low (assumed 1.0)!\n", LOG_WARNING},
+      {"current year still 0", [] { Game.year = 0; getInflation(0); },
+       "getInflation(0) year too low (assumed 1.0)!\n", LOG_WARNING},
+      // once per build, not once for each of the 260 years
+      {"invalid mode", [] { inflationSetMode(0); },
+       "getInflation() inflation mode is invalid!\n", LOG_ERROR},
+      {"invalid mode found on first query", [] { Game.inflationMode = 9; getInflation(1900); },
+       "getInflation() inflation mode is invalid!\n", LOG_ERROR},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const size_t mark = logMarkNow();
+    c.run();
+    EXPECT_EQ(loggedSince(mark, c.line), std::vector<int>{c.severity}) << c.what;
+  }
+}
+
+TEST_F(Inflation, ValidQueriesLogNothing) {
+  inflationSetMode(INFLATIONMODE_DOUBLE);
+  const size_t mark = logMarkNow();
+  for (int year : {1850, 1900, 2020, 2110, 3000}) {
+    getInflation(year);
+  }
+  EXPECT_EQ(logMarkNow(), mark);
 }

@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "game/inflation.h"
+#include "game_log.h"
 
 namespace {
 
@@ -118,6 +119,13 @@ TEST(GameRecords, GameConstructedWithProgramStartValues) {
   EXPECT_ALL(game, padding0, 0);
   EXPECT_ALL(game, padding1, 0);
   EXPECT_ALL(game, padding2, 0);
+
+  COwner owner;
+  EXPECT_ALL(owner, padding0, 0);
+  EXPECT_ALL(owner, padding1, 0);
+  EXPECT_ALL(owner, padding2, 0);
+  EXPECT_ALL(owner, padding3, 0);
+  EXPECT_ALL(owner, padding4, 0);
 }
 
 TEST(GameRecords, OwnerClearKeepsIdentityAndResetsTheCompany) {
@@ -518,8 +526,13 @@ TEST_F(GameGlobals, UpdatePriceWithInvalidOwnerLeavesPricesAlone) {
     model.owner = badOwner;
     model.basePrice = 1000;
     model.region[2].price = 77;
+    model.setName("Lost");
+    const size_t mark = logMarkNow();
     model.updatePrice();
     EXPECT_EQ(model.region[2].price, 77) << "owner " << badOwner;
+    const std::string line =
+        "[CModel::updatePrice] model 'Lost' has an invalid owner " + std::to_string(badOwner) + "\n";
+    EXPECT_EQ(loggedSince(mark, line), std::vector<int>{LOG_ERROR});
   }
 }
 
@@ -567,14 +580,36 @@ TEST_F(GameGlobals, IsStrategyReadsThePlayersCompany) {
   EXPECT_EQ(Game.isStrategy(0), 0);
 }
 
+namespace {
+
+// What the tables hold before any test touches them, taken when the test program starts.
+struct ProgramStart {
+  int ownerMax, ownerNum, playerId;
+  size_t models, components, lines;
+  int tariff, yearTo, priceToCost;
+};
+ProgramStart programStart;
+
+class ProgramStartSnapshot : public ::testing::Environment {
+public:
+  void SetUp() override {
+    programStart = {OWNER_MAX,         OWNER_NUM,           PLAYEROWNERID,
+                    Model.size(),      Component.size(),    AssemblyLine.size(),
+                    Region[3].tariff,  ModelKind[5].year_to, Owner[7].AIpriceToCost};
+  }
+};
+const auto* programStartSnapshot = ::testing::AddGlobalTestEnvironment(new ProgramStartSnapshot);
+
+} // namespace
+
 TEST(GameRecords, ProgramStartTables) {
-  EXPECT_EQ(OWNER_MAX, 31);
-  EXPECT_EQ(OWNER_NUM, 32);
-  EXPECT_EQ(PLAYEROWNERID, 1);
-  EXPECT_TRUE(Model.empty());
-  EXPECT_TRUE(Component.empty());
-  EXPECT_TRUE(AssemblyLine.empty());
-  EXPECT_EQ(Region[3].tariff, 20);
-  EXPECT_EQ(ModelKind[5].year_to, 9999);
-  EXPECT_EQ(Owner[7].AIpriceToCost, 180);
+  EXPECT_EQ(programStart.ownerMax, 31);
+  EXPECT_EQ(programStart.ownerNum, 32);
+  EXPECT_EQ(programStart.playerId, 1);
+  EXPECT_EQ(programStart.models, 0u);
+  EXPECT_EQ(programStart.components, 0u);
+  EXPECT_EQ(programStart.lines, 0u);
+  EXPECT_EQ(programStart.tariff, 20);
+  EXPECT_EQ(programStart.yearTo, 9999);
+  EXPECT_EQ(programStart.priceToCost, 180);
 }

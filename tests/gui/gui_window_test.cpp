@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/corebridge.h"
+#include "core/config.h"
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
 #include "gui/area.h"

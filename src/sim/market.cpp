@@ -1,0 +1,527 @@
+#include "sim/market.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/log.h"
+#include "core/config.h"
+#include "game/game.h"
+#include "game/inflation.h"
+
+namespace {
+
+bool validOwner(int oid) { return oid >= 0 && oid < OWNER_HARD_NUM; }
+bool validBodyType(int k) { return k >= 0 && k < MODELTYPE_NUM; }
+
+int ownerLoopEnd() { return std::clamp(OWNER_NUM, 0, (int)OWNER_HARD_NUM); }
+
+}  // namespace
+
+void endturnUpdateCarQuality(CModel* m) {
+  if (!m || m->status != 1) return;
+  if (!validBodyType(m->carType)) {
+    Log.e("[endturnUpdateCarQuality] model %s has an invalid body type %d\n", m->name, m->carType);
+    return;
+  }
+  const int y = Game.year;
+  const CModelKind& mk = ModelKind[m->carType];
+  const float* rt = m->rating;
+
+  float q = 100.0 + rt[RATING_HANDLING] + rt[RATING_COMFORT] + rt[RATING_SAFETY] + rt[RATING_RELIABILITY] +
+            rt[RATING_AESTHETICS] + 10.0 * rt[RATING_EXTRAS];
+  if (y >= Settings.ecologyStartYear) q = q + (double)rt[RATING_ECOLOGY];
+  if (y >= Settings.ecologyConcernStartYear) q = q + (double)rt[RATING_ECOLOGY];
+  q = q + rt[RATING_FUELECONOMY] / 2.0;
+  if (Settings.fuelConcernStartYear <= y && y < Settings.fuelConcernEndYear)
+    q = q + (double)rt[RATING_FUELECONOMY];
+  q = q + rt[RATINGSPEC_CARGO] / 50.0;
+
+  // Buyers shun cars that are too slow or cannot go far enough on a tank.
+  const float ts = (double)Game.desiredMinimumTopSpeed * mk.desiredMinimumTopSpeedMultiplier;
+  if (ts > rt[RATINGSPEC_TOPSPEED]) q = q * 0.5;
+  if (ts > 1.5 * rt[RATINGSPEC_TOPSPEED]) q = q * 0.1;
+  const float fd = (double)Game.desiredMinimumFuelDistance * mk.desiredMinimumFuelDistanceMultiplier;
+  if (fd > rt[RATINGSPEC_FUELDISTANCE]) q = q * 0.5;
+  if (fd > 3.0 * rt[RATINGSPEC_FUELDISTANCE]) q = q * 0.1;
+
+  m->quality = (int)q;
+}
+
+void endturnUpdateCarBrand(int id) {
+  if (id < 0 || id >= (int)Model.size()) return;
+  CModel& m = Model[id];
+  if (m.status != 1) return;
+  if (!validOwner(m.owner) || !validBodyType(m.carType)) {
+    Log.e("[endturnUpdateCarBrand] model #%d has an invalid owner %d or body type %d\n", id, m.owner,
+          m.carType);
+    return;
+  }
+  const COwner& o = Owner[m.owner];
+  m.brand = (int)o.brandCarTypeValue[m.carType];
+  for (int r = 1; r < REGION_NUM; r++) m.region[r].brand = (int)(m.brand + (double)o.brandRegionValue[r]);
+}
+
+void endturnUpdateModelRegion() {
+  for (CModel& m : Model) {
+    if (m.status == 0 || !validOwner(m.owner)) continue;
+    const COwner& o = Owner[m.owner];
+    for (int r = 1; r < REGION_NUM; r++) {
+      if (!m.region[r].available) continue;
+      // Integer arithmetic as the office screens show it; wide so that large
+      // late-game prices cannot overflow on the way.
+      long long price = (long long)m.basePrice * (o.region[r].priceModifier + 100) / 100;
+      if (r != o.homeregion) price = price * (Region[r].tariff + 100) / 100;
+      m.region[r].price = (int)price;
+    }
+  }
+}
+
+int endturnMarketingEffectiveLevel(int b, int gb) {
+  switch (gb) {
+    case 0:
+      return 0;
+    case 1:
+      return b / 2;
+    case 3: {
+      int e = 2 * b;
+      if (e > 4 && e != 6) e = 6;
+      return e;
+    }
+    default:
+      return b;
+  }
+}
+
+float endturnMarketingCalculateBudgetCost_Internal(int b, int gb) {
+  const float cost = getInflation(0) * (double)(500 * endturnMarketingEffectiveLevel(b, gb));
+  return cost;
+}
+
+int endturnMarketingCalculateValue_Internal(int v, int b, int gb) {
+  static const int targets[7] = {0, 20, 40, 60, 80, 90, 100};
+  const int level = endturnMarketingEffectiveLevel(b, gb);
+  const int t = (level >= 1 && level <= 6) ? targets[level] : 0;
+  // A tenth of the gap plus one per quarter, never overshooting.
+  if (v > t) {
+    v -= (v - t) / 10 + 1;
+    if (v < t) v = t;
+  } else if (v < t) {
+    v += (t - v) / 10 + 1;
+    if (v > t) v = t;
+  }
+  return std::clamp(v, 0, 100);
+}
+
+int endturnUpdateMarketingCost() {
+  const COwner& p = Owner[PLAYEROWNERID];
+  const int g = p.brandGlobalBudget;
+  float cost = 0;
+  for (int n = 0; n < SEGMENT_NUM; n++)
+    cost = cost + 3.0 * endturnMarketingCalculateBudgetCost_Internal(p.brandSegmentBudget[n], g);
+  for (int r = 1; r < REGION_NUM; r++)
+    cost = cost + 2.0 * endturnMarketingCalculateBudgetCost_Internal(p.brandRegionBudget[r], g);
+  for (int n = 0; n < MODELTYPE_NUM; n++)
+    if (ModelKind[n].status == 1)
+      cost = cost + (double)endturnMarketingCalculateBudgetCost_Internal(p.brandCarTypeBudget[n], g);
+  if (Game.isStrategy(STRATEGY_MARKETING)) cost = cost / 2.0;
+  if (Game.isStrategy(STRATEGY_COSTCUTTING)) cost = cost * 0.95;
+  const int result = (int)((double)Settings.marketingCostMultiplier * cost);
+  Game.budget[BUDGETEXPENSES_MARKETING] = result;
+  return result;
+}
+
+void endturnMarketing() {
+  // The only place the bill is paid; the office screen's call is an estimate.
+  const int cost = endturnUpdateMarketingCost();
+  Game.money -= cost;
+
+  for (int oid = 0; oid < ownerLoopEnd(); oid++) {
+    COwner& o = Owner[oid];
+    if (o.status != 1) continue;
+    const int g = o.brandGlobalBudget;
+    for (int n = 0; n < SEGMENT_NUM; n++)
+      o.brandSegmentValue[n] =
+          endturnMarketingCalculateValue_Internal((int)o.brandSegmentValue[n], o.brandSegmentBudget[n], g);
+    for (int r = 1; r < REGION_NUM; r++)
+      o.brandRegionValue[r] =
+          endturnMarketingCalculateValue_Internal((int)o.brandRegionValue[r], o.brandRegionBudget[r], g);
+    for (int n = 0; n < MODELTYPE_NUM; n++) {
+      if (ModelKind[n].status != 1) continue;
+      // Nobody advertises a body type that is no longer built.
+      if (Game.year > ModelKind[n].year_to) o.brandCarTypeBudget[n] = 0;
+      o.brandCarTypeValue[n] =
+          endturnMarketingCalculateValue_Internal((int)o.brandCarTypeValue[n], o.brandCarTypeBudget[n], g);
+    }
+  }
+  for (int i = 0; i < (int)Model.size(); i++)
+    if (Model[i].status == 1) endturnUpdateCarBrand(i);
+}
+
+bool endturnSortModelScore(const int& l, const int& r) { return Model[l].score > Model[r].score; }
+
+namespace {
+
+constexpr int kPasses = 40;
+constexpr int kModelsPerPass = 9;
+
+void updateOfficeMultipliers() {
+  const bool dealership = Game.isStrategy(STRATEGY_DEALERSHIP);
+  const bool distribution = Game.isStrategy(STRATEGY_DISTRIBUTION);
+  for (int oid = 0; oid < ownerLoopEnd(); oid++) {
+    for (int r = 1; r < REGION_NUM; r++) {
+      COwner::CORegion& reg = Owner[oid].region[r];
+      reg.clearEndTurn();
+      int n = reg.saleOffice;
+      if (oid == PLAYEROWNERID) {
+        if (dealership && n <= 9) n = 10;
+        if (distribution) n += 5;
+      }
+      reg.salesMultiplierFromOffices = 1 + 0.01 * std::min(n, 20) + 0.01 * std::min(n, 10);
+    }
+  }
+}
+
+void resetModelSales() {
+  for (CModel& m : Model) {
+    if (m.status != 1 || !validOwner(m.owner)) continue;
+    m.sold_lastturn = 0;
+    m.income_lastturn = 0;
+    const int home = Owner[m.owner].homeregion;
+    for (int r = 1; r < REGION_NUM; r++) {
+      m.region[r].sold_lastturn = 0;
+      m.region[r].additionalcost = 0;
+      if (r != home) m.region[r].additionalcost = Region[r].tariff;
+    }
+    // Computer companies' stock never runs out.
+    if (m.owner != PLAYEROWNERID) m.storage = 10000000;
+  }
+}
+
+// Age of a model as buyers see it this year; fixed for the whole sales run.
+double ageFactor(const CModel& m) {
+  const int y = Game.year;
+  const int yearTo = ModelKind[m.carType].year_to;
+  double a = 1;
+  if (y < m.year) a *= 1.2;
+  if (y < m.year + 1) a *= 1.2;
+  if (y > m.year + 5) a *= 0.8;
+  if (y > m.year + 10) a *= 0.5;
+  if (y > m.year + 15) a *= 0.5;
+  if (y > yearTo) a *= 0.25;
+  if (y > yearTo + 10) a = 0;
+  return a;
+}
+
+// What the sales loop needs of one model in one region, copied once per
+// region so that the many (segment, body type) rounds stay in a small array.
+struct Candidate {
+  int model;
+  int carType;
+  int price;
+  bool salesBonus;
+  float fa[SEGMENT_NUM];  // desirability times age factor, per wealth segment
+  float multiplier;
+  // Upper bound of the score per unit of accepted price, per segment, for a
+  // model of the right body type; see RegionMarket.
+  double perPrice[SEGMENT_NUM];
+};
+
+Candidate makeCandidate(int id, int r, bool salesStrategy) {
+  const CModel& m = Model[id];
+  const COwner& o = Owner[m.owner];
+  Candidate c;
+  c.model = id;
+  c.carType = m.carType;
+  c.price = m.region[r].price;
+  c.salesBonus = salesStrategy && m.owner == PLAYEROWNERID;
+  c.multiplier = o.region[r].salesMultiplierFromOffices;
+  // Only models younger than 20 years get a score at all.
+  const bool young = Game.year < m.year + 20;
+  const double a = ageFactor(m);
+  for (int w = 0; w < SEGMENT_NUM; w++) {
+    const double x = (m.region[r].brand + m.quality + (double)o.brandSegmentValue[w]) / 50.0;
+    const double f = x < 1 ? 0.5 : 0.5 * x;
+    c.fa[w] = young ? (float)(f * a) : 0.0f;
+    c.perPrice[w] = c.fa[w] * (c.salesBonus ? 1.2 : 1.0) * c.multiplier / std::max(1, c.price);
+  }
+  return c;
+}
+
+// The score of one model for one (segment, body type) up to its price index;
+// every step rounds to float as the score field does.
+float scoreBeforePriceIndex(const Candidate& c, int w, int k, int acceptedPrice) {
+  float score = c.fa[w];
+  if (score == 0) return 0;
+  if (c.carType != k) score = score / 5.0;
+  if (c.price > acceptedPrice) score = score / 2.0;
+  if (c.price > 1.5 * acceptedPrice) return 0;
+  if (c.salesBonus) score = score * 1.2;
+  score = score * (double)c.multiplier;
+  return score;
+}
+
+float applyPriceIndex(float score, int price, int acceptedPrice) {
+  // A free or negative price must not divide by zero or flip the sign.
+  const double priceIndex = acceptedPrice / (double)std::max(1, price);
+  score = score * priceIndex;
+  return score;
+}
+
+int acceptedPriceFor(int r, int w, int k) {
+  int p = (int)(float)(getInflation(0) * ((double)ModelKind[k].relativeCost * 600.0));
+  p = (int)(p / (double)Region[r].priceSensitivity);
+  if (w == SEGMENT_LUXURY) p = p * 2;
+  if (w == SEGMENT_MASSMARKET) p = (int)(p * 0.6);
+  return p;
+}
+
+int demandFor(int r, int w, int k) {
+  int d = (int)((double)Game.worldDemand * Region[r].demand * RegionCache[r].demandTable[k][w]);
+  if (w == SEGMENT_LUXURY) d = (int)(d * 0.25);
+  if (w == SEGMENT_MASSMARKET) d = d * 3;
+  return d;
+}
+
+// One entry of the sales list: a candidate position and its score.
+struct Ranked {
+  int pos;
+  float score;
+};
+
+float exactScore(const Candidate& c, int w, int k, int acceptedPrice) {
+  const float partial = scoreBeforePriceIndex(c, w, k, acceptedPrice);
+  return partial > 0 ? applyPriceIndex(partial, c.price, acceptedPrice) : partial;
+}
+
+// Higher score first; equal scores keep the candidate order (model index), so
+// the list is what a stable sort of the whole candidate list would give.
+bool rankedBefore(float score, int pos, const Ranked& other) {
+  return score > other.score || (score == other.score && pos < other.pos);
+}
+
+// The sales list of one (segment, body type). Only the best nine models can
+// be reached in a pass and a score of 0 ends the walk, so only the best nine
+// with a score are kept.
+struct SalesList {
+  Ranked top[kModelsPerPass];
+  int count = 0;
+
+  bool full() const { return count == kModelsPerPass; }
+  void offer(int pos, float score) {
+    if (score <= 0) return;
+    if (full() && !rankedBefore(score, pos, top[count - 1])) return;
+    int i = full() ? count - 1 : count++;
+    while (i > 0 && rankedBefore(score, pos, top[i - 1])) {
+      top[i] = top[i - 1];
+      i--;
+    }
+    top[i] = Ranked{pos, score};
+  }
+};
+
+// Candidates of one region, arranged so that a round need not score them
+// all: the models of the round's body type are scored one by one; the others
+// (a fifth of the score) are visited from the highest possible score down
+// and the visit ends once even that bound cannot reach the list.
+struct RegionMarket {
+  std::vector<Candidate> cands;
+  std::vector<int> byType[MODELTYPE_NUM];
+  std::vector<std::pair<int, int>> byPrice;  // (price, position), cheapest first
+
+  // Per segment: (score bound, position), highest first. Sorting is costly
+  // next to the rounds themselves, so only a head is sorted at first and the
+  // tail only when a round walks past it.
+  struct BoundOrder {
+    std::vector<std::pair<double, int>> items;
+    size_t sortedUpTo = 0;
+    bool built = false;
+  };
+  BoundOrder byBound[SEGMENT_NUM];
+  static constexpr size_t kSortedHead = 48;
+
+  static bool higherBound(const std::pair<double, int>& a, const std::pair<double, int>& b) {
+    return a.first > b.first;
+  }
+
+  void arrange() {
+    for (auto& list : byType) list.clear();
+    byPrice.clear();
+    for (int pos = 0; pos < (int)cands.size(); pos++) {
+      byType[cands[pos].carType].push_back(pos);
+      byPrice.push_back({cands[pos].price, pos});
+    }
+    std::sort(byPrice.begin(), byPrice.end());
+    for (BoundOrder& b : byBound) b.built = false;
+  }
+
+  BoundOrder& boundOrder(int w) {
+    BoundOrder& b = byBound[w];
+    if (b.built) return b;
+    b.items.clear();
+    for (int pos = 0; pos < (int)cands.size(); pos++)
+      if (cands[pos].fa[w] > 0) b.items.push_back({cands[pos].perPrice[w], pos});
+    b.sortedUpTo = std::min(kSortedHead, b.items.size());
+    std::nth_element(b.items.begin(), b.items.begin() + b.sortedUpTo, b.items.end(), higherBound);
+    std::sort(b.items.begin(), b.items.begin() + b.sortedUpTo, higherBound);
+    b.built = true;
+    return b;
+  }
+
+  void sortTail(BoundOrder& b) {
+    std::sort(b.items.begin() + b.sortedUpTo, b.items.end(), higherBound);
+    b.sortedUpTo = b.items.size();
+  }
+
+  void rank(int w, int k, int acceptedPrice, SalesList& list) {
+    list.count = 0;
+    for (int pos : byType[k]) list.offer(pos, exactScore(cands[pos], w, k, acceptedPrice));
+
+    // Priced above one and a half times the accepted price: no score at all,
+    // so only the cheap end of the price list can sell. When that end is
+    // short it is simply scored in full.
+    const long long priceLimit2 = 3LL * acceptedPrice;
+    const auto eligibleEnd = std::upper_bound(byPrice.begin(), byPrice.end(), priceLimit2,
+                                              [](long long lim, const std::pair<int, int>& e) { return 2LL * e.first > lim; });
+    const size_t eligible = eligibleEnd - byPrice.begin();
+    if (acceptedPrice <= 0 || eligible <= kSortedHead) {
+      for (auto it = byPrice.begin(); it != eligibleEnd; ++it)
+        if (cands[it->second].carType != k) list.offer(it->second, exactScore(cands[it->second], w, k, acceptedPrice));
+      return;
+    }
+
+    // Otherwise walk the others from the highest possible score down; a
+    // model of another body type scores at most a fifth of its bound times
+    // the accepted price. Six float roundings move a score by far less than
+    // the margin, so nothing that could enter the list is passed over.
+    const double bound = 0.2 * acceptedPrice * (1 + 1e-5);
+    BoundOrder& order = boundOrder(w);
+    for (size_t i = 0; i < order.items.size(); i++) {
+      if (i == order.sortedUpTo) sortTail(order);
+      const auto [perPrice, pos] = order.items[i];
+      if (list.full() && bound * perPrice < list.top[kModelsPerPass - 1].score) break;
+      const Candidate& c = cands[pos];
+      if (c.carType == k || 2LL * c.price > priceLimit2) continue;
+      list.offer(pos, exactScore(c, w, k, acceptedPrice));
+    }
+  }
+};
+
+// One model of a sales list while its passes run; the model's record is
+// written once at the end.
+struct Seller {
+  int id;
+  int volume;  // cars per pass before the stock limit and the late-pass minimum
+  int storage;
+  int sold;
+};
+
+void bookSales(const Seller& s, int r) {
+  if (s.sold == 0) return;
+  CModel& m = Model[s.id];
+  m.storage = s.storage;
+  const int income = (int)((long long)(m.region[r].price - m.region[r].additionalcost) * s.sold);
+  m.sold_lastturn += s.sold;
+  m.sold_total += s.sold;
+  m.region[r].sold_lastturn += s.sold;
+  m.region[r].sold_total += s.sold;
+  m.income_lastturn += income;
+  COwner::CORegion& reg = Owner[m.owner].region[r];
+  reg.sold_lastturn += s.sold;
+  reg.income_lastturn += income;
+  if (m.owner == PLAYEROWNERID) {
+    Game.money += income;
+    Game.budget[BUDGETINCOME_SALES] += income;
+  }
+}
+
+// Up to 40 passes over the sales list; every pass the best models take their
+// share of the per-pass demand, weaker ones only once the strong are served.
+void sellDemand(const std::vector<Candidate>& cands, const SalesList& list, int r, int demand) {
+  if (list.count == 0 || demand < 1) return;
+  const float best = list.top[0].score;
+  if (best <= 0) return;
+  int perPass = demand / 3;
+  if (perPass <= 19) perPass = demand;
+
+  // The list is sorted, so the models reached in a pass are a prefix of it:
+  // those at a fifth of the best score or more, and in the first three passes
+  // only those at a third or more.
+  Seller sellers[kModelsPerPass];
+  int reached = 0, reachedEarly = 0;
+  for (int order = 0; order < list.count; order++) {
+    const float s = list.top[order].score;
+    if (s <= 0 || s < best / 5.0) break;
+    if (!(s < best / 3.0)) reachedEarly = order + 1;
+    const int id = cands[list.top[order].pos].model;
+    sellers[reached++] = Seller{id, (int)(s / (double)best * (double)(perPass / 10)), Model[id].storage, 0};
+  }
+
+  for (int pass = 1; pass <= kPasses && demand >= 1; pass++) {
+    const int reach = pass <= 3 ? reachedEarly : reached;
+    for (int order = 0; order < reach && demand >= 1; order++) {
+      Seller& s = sellers[order];
+      int volume = s.volume;
+      if (volume == 0 && pass > 20) volume = 1;
+      if (volume < 0)
+        Log.fe("endTurn() sell cars - volume is negative (%d) (model:#%d (%s), score:%.2f, order:%d) "
+               "(highestscore %f, demandperiteration:%d)!!!!\n",
+               volume, s.id, Model[s.id].name, (double)list.top[order].score, order, (double)best, perPass);
+      volume = std::min(volume, s.storage);
+      if (volume < 0) {
+        Log.e("endTurn() sell cars - volume is negative (%d) (probably caused by storage) - SET TO =0.\n",
+              volume);
+        volume = 0;
+      }
+      s.storage -= volume;
+      demand -= volume;
+      s.sold += volume;
+    }
+  }
+  for (int order = 0; order < reached; order++) bookSales(sellers[order], r);
+}
+
+bool bodyTypeOnMarket(int k) {
+  const CModelKind& mk = ModelKind[k];
+  return mk.status != 0 && Game.year >= mk.year_from && Game.year <= mk.year_to + 20;
+}
+
+}  // namespace
+
+void endturnSellCars() {
+  for (int i = 0; i < (int)Model.size(); i++) endturnUpdateCarQuality(&Model[i]);
+  updateOfficeMultipliers();
+  resetModelSales();
+
+  const bool salesStrategy = Game.isStrategy(STRATEGY_SALES);
+  int lastK = 0;
+  for (int k = 1; k < MODELTYPE_NUM; k++)
+    if (bodyTypeOnMarket(k)) lastK = k;
+
+  RegionMarket market;
+  SalesList list;
+  market.cands.reserve(Model.size());
+  for (int r = 1; r < REGION_NUM; r++) {
+    market.cands.clear();
+    for (int i = 0; i < (int)Model.size(); i++) {
+      const CModel& m = Model[i];
+      if (m.status != 1 || !m.region[r].available) continue;
+      if (!validOwner(m.owner) || !validBodyType(m.carType)) continue;
+      market.cands.push_back(makeCandidate(i, r, salesStrategy));
+    }
+    market.arrange();
+    for (int w = 0; w < SEGMENT_NUM; w++) {
+      for (int k = 1; k < MODELTYPE_NUM; k++) {
+        if (!bodyTypeOnMarket(k)) continue;
+        const int accepted = acceptedPriceFor(r, w, k);
+        market.rank(w, k, accepted, list);
+        sellDemand(market.cands, list, r, demandFor(r, w, k));
+      }
+    }
+    // The score field keeps the region's last round, as the office lists show it.
+    if (lastK) {
+      const int accepted = acceptedPriceFor(r, SEGMENT_NUM - 1, lastK);
+      for (const Candidate& c : market.cands)
+        Model[c.model].score = exactScore(c, SEGMENT_NUM - 1, lastK, accepted);
+    }
+  }
+}
