@@ -78,8 +78,9 @@ void growOffices(COwner& o)
 
 void retireAndLaunchModels()
 {
+    // the placeholder entry 0 (status -1, year 0) must never turn into a free slot
     for (CModel& m : Model) {
-        if (m.owner == PLAYEROWNERID || m.status == 0) continue;
+        if (m.owner == PLAYEROWNERID || m.status <= 0) continue;
         if (Game.year >= m.year + AI_MODEL_LIFETIME) m.status = 0;
     }
     for (CModel& m : Model) {

@@ -108,6 +108,7 @@ TEST_F(Rivals, ModelsRetireAfterTwelveYears)
     aiEndTurn();
     EXPECT_EQ(Model[theirs].status, 0);
     EXPECT_EQ(Model[ours].status, 1);  // the player's models are the player's business
+    EXPECT_EQ(Model[0].status, -1);    // the placeholder is no model to retire
 }
 
 TEST_F(Rivals, NewModelsPreferBodyTypesWithoutARecentModel)

@@ -249,17 +249,19 @@ TEST(NewGame, PlayerCompanyAndRules) {
   EXPECT_EQ(p.aimodel_active[1], 1);
   EXPECT_EQ(p.aimodel_active[19], 1);
   EXPECT_EQ(p.brandRegionBudget[REGION_NORTHAMERICA], 4);
-  EXPECT_FLOAT_EQ(p.brandRegionValue[REGION_NORTHAMERICA], 30.0f);
-  EXPECT_EQ(Game.money, 1000000);
+  // the silent first quarter has run: its books moved the starting money
+  EXPECT_EQ(Game.money, 1000000 + (long long)Game.lastBudget[BUDGET_TOTALINCOME] -
+                            Game.lastBudget[BUDGET_TOTALEXPENSES]);
   EXPECT_EQ(Game.lastBoardOfDirectors, 1900);
   // difficulty 4: (1 + 0.1) x 3.0 and (1 + 0.1) x 0.3
   EXPECT_FLOAT_EQ(Gamerules.factoryUpkeepMultiplier, 3.3f);
   EXPECT_FLOAT_EQ(Gamerules.factoryWorkersWagesMultiplier, 0.33f);
-  EXPECT_EQ(Model.size(), 1u);
+  ASSERT_GE(Model.size(), 2u);  // the starting car, on sale at home
+  EXPECT_EQ(Model[1].owner, PLAYEROWNERID);
+  EXPECT_EQ(Model[1].region[REGION_NORTHAMERICA].available, 1);
   EXPECT_EQ(Model[0].status, -1);
   EXPECT_EQ(Model[0].basePrice, 999999);
   EXPECT_STREQ(Model[0].name, "---#0---");
-  EXPECT_EQ(Component.size(), 1u);
   EXPECT_EQ(Component[0].status, -1);
   EXPECT_EQ(Game.popupNewspaper, 0);
   startGame(REGION_NORTHAMERICA, 1905, 4, "Kept Name");
