@@ -273,7 +273,9 @@ TEST(NewGame, StartingEnginesAndChassis) {
   struct Case {
     int startWithCars, developerStuff, playerEngines, playerChassis;
   };
-  const Case cases[] = {{1, 0, 1, 1}, {0, 0, 0, 0}, {1, 1, 2, 1}, {0, 1, 1, 0}};
+  // the developer's extra cars without the starting set need a chassis: the model maker
+  // designs one for them
+  const Case cases[] = {{1, 0, 1, 1}, {0, 0, 0, 0}, {1, 1, 2, 1}, {0, 1, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.startWithCars << c.developerStuff);
     Settings.enableStartWithCarsAndComponents = c.startWithCars;
