@@ -309,9 +309,19 @@ int enginePollEvents() {
   return quit;
 }
 
+// Developer reload keys: F10 re-reads every image file at its next draw, F11
+// keeps doing that twice a second or so while artists edit files.
+static void internal_devReloadKeys() {
+  static int continuousReload = 0;
+  if (!Config.devAllowAutoReload) return;
+  if (SIMPLEKEY == SDLK_F11) continuousReload = !continuousReload;
+  if (SIMPLEKEY == SDLK_F10 || (continuousReload && ENGINE_FRAME % 30 == 0)) gDevUnloadAll();
+}
+
 void appMainLoop() {
   gSetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT, 1);
   if (Config.devF9Quit && SIMPLEKEY == SDLK_F9) ENGINE_REQUEST_QUITAPP = 1;
+  internal_devReloadKeys();
   if (EngineHooks.devFrame) EngineHooks.devFrame();
   if (MAIN_MODE > 0 && MAIN_MODE < MAINMODE_COUNT && EngineHooks.modeScreen[MAIN_MODE])
     EngineHooks.modeScreen[MAIN_MODE]();

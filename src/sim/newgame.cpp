@@ -13,6 +13,7 @@
 #include "game/gamemodes.h"
 #include "game/inflation.h"
 #include "game/report.h"
+#include "sim/carcomponent.h"
 #include "sim/research.h"
 
 int INITGAME_DEFINEOWNERID = 1;
@@ -411,8 +412,25 @@ int newgameCreateCompany(const char* name, int hq, int ambitionregions, int ambi
 }
 
 void newgameCreateStartingComponents() {
-  // The starting engines and chassis come from the design model's presets; they are
-  // created here once the design model is part of the build.
+  const int year = Game.year;
+  if (Settings.enableStartWithCarsAndComponents) {
+    Game.iLastSelectedEngine = ccAutoCreateEngine(PLAYEROWNERID, year, CCAUTO_ENGINE_C, 4);
+    Game.iLastSelectedChassis = ccAutoCreateChassis(PLAYEROWNERID, year, CCAUTO_CHASSIS_D, 4);
+  }
+  if (Settings.enableStartWithDeveloperStuff)
+    ccAutoCreateEngine(PLAYEROWNERID, year, CCAUTO_ENGINE_B, 6);
+  // computer companies start with a few engines of recent years and chassis of one
+  // quality drawn per company
+  for (int oid = 1; oid < OWNER_NUM; oid++) {
+    if (Owner[oid].status != 1 || oid == PLAYEROWNERID) continue;
+    const int quality = random(2, 6);
+    ccAutoCreateEngine(oid, year - 5, CCAUTO_NONE, 4);
+    ccAutoCreateEngine(oid, year - 2, CCAUTO_NONE, 4);
+    ccAutoCreateEngine(oid, year, CCAUTO_ENGINE_C, 4);
+    ccAutoCreateChassis(oid, year, CCAUTO_CHASSIS_D, quality);
+    ccAutoCreateChassis(oid, year, CCAUTO_NONE, quality);
+    ccAutoCreateChassis(oid, year, CCAUTO_NONE, quality);
+  }
 }
 
 // --- yearly world events -------------------------------------------------------------

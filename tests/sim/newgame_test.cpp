@@ -259,11 +259,46 @@ TEST(NewGame, PlayerCompanyAndRules) {
   EXPECT_EQ(Model[0].status, -1);
   EXPECT_EQ(Model[0].basePrice, 999999);
   EXPECT_STREQ(Model[0].name, "---#0---");
-  EXPECT_EQ(Component.size(), 1u);
   EXPECT_EQ(Component[0].status, -1);
+  EXPECT_STREQ(Component[0].name, "---#0---");
   EXPECT_EQ(Game.popupNewspaper, 0);
   startGame(REGION_NORTHAMERICA, 1905, 4, "Kept Name");
   EXPECT_STREQ(Owner[PLAYEROWNERID].name, "Kept Name");
+}
+
+TEST(NewGame, StartingEnginesAndChassis) {
+  struct Case {
+    int startWithCars, developerStuff, playerEngines, playerChassis;
+  };
+  const Case cases[] = {{1, 0, 1, 1}, {0, 0, 0, 0}, {1, 1, 2, 1}, {0, 1, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.startWithCars << c.developerStuff);
+    Settings.enableStartWithCarsAndComponents = c.startWithCars;
+    Settings.enableStartWithDeveloperStuff = c.developerStuff;
+    startGame(REGION_SOUTHAMERICA, 1910);
+    int engines[OWNER_HARD_NUM] = {}, chassis[OWNER_HARD_NUM] = {};
+    for (size_t i = 1; i < Component.size(); i++) {
+      const CComponent& k = Component[i];
+      if (k.status != 1) continue;
+      if (k.type == COMPONENT_ENGINE) engines[k.owner]++;
+      if (k.type == COMPONENT_CHASSIS) chassis[k.owner]++;
+    }
+    EXPECT_EQ(engines[PLAYEROWNERID], c.playerEngines);
+    EXPECT_EQ(chassis[PLAYEROWNERID], c.playerChassis);
+    if (c.startWithCars) {
+      EXPECT_EQ(Component[Game.iLastSelectedEngine].owner, PLAYEROWNERID);
+      EXPECT_EQ(Component[Game.iLastSelectedEngine].type, COMPONENT_ENGINE);
+      EXPECT_EQ(Component[Game.iLastSelectedChassis].type, COMPONENT_CHASSIS);
+    }
+    for (int oid = 2; oid < OWNER_NUM; oid++) {
+      if (Owner[oid].status != 1) continue;
+      SCOPED_TRACE(Owner[oid].name);
+      EXPECT_EQ(engines[oid], 3);
+      EXPECT_EQ(chassis[oid], 3);
+    }
+  }
+  Settings.enableStartWithCarsAndComponents = 1;
+  Settings.enableStartWithDeveloperStuff = 0;
 }
 
 TEST(NewGame, CompaniesGetDistinctCrestsAndAsianNames) {
