@@ -356,3 +356,15 @@ TEST_F(FontEngineTest, LanguageChosenBeforeStartUpReachesTheFonts) {
   ASSERT_EQ(TTF_GlyphMetrics(font.ttf_font, 0x41F, &minx, &maxx, &miny, &maxy, &advance), 0);
   EXPECT_EQ(font.fontcache.Glyph[0xBF].maxx, maxx) << "the first byte is drawn as a Cyrillic letter";
 }
+
+TEST_F(FontEngineTest, WhenEverySlotIsTakenTheCurrentFontStays) {
+  // missing files still take their slots, which fills the table quickly
+  for (int i = 0; i < 256; i++) tSetFont(("no/such-font-" + std::to_string(i)).c_str(), 12);
+  for (const auto& font : FontEngine.Font) ASSERT_EQ(font.status, 1);
+  tSetFont(DEFAULT_FONT, 16);
+  int current = FontEngine.iCurrentFont;
+  tSetFont(DEFAULT_FONT, 99);
+  EXPECT_EQ(FontEngine.iCurrentFont, current);
+  EXPECT_EQ(tGetFontSize(), 16);
+  EXPECT_GT(tStrlen("still printing"), 0);
+}
