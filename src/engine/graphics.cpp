@@ -19,6 +19,7 @@ int AmdPowerXpressRequestHighPerformance = 1;
 }
 
 CEngineGraphics EngineGraphics;
+CEngineGraphicsRender EngineGraphicsRender;
 std::vector<CEngineGraphicsDrawObject> Draw;
 int GRAPHICS_NUM_OBJECT = 0;
 std::vector<CEngineGraphicsDrawObjectName> DrawCacheName;
@@ -82,9 +83,11 @@ int CEngineGraphics::getMode(int m) {
   return mode[m];
 }
 
-// Submission is immediate, so there is never anything buffered; the call marks
-// the places where a buffering layer would have to empty itself.
-void graphics_render_flush() {}
+// Submission is immediate (EngineGraphicsRender.enable is 0), so there is never
+// anything buffered; the calls mark where a buffering layer would empty itself.
+void graphics_render_flush() {
+  if (!EngineGraphicsRender.enable) return;
+}
 
 void graphics_enabletexture2d(int on) {
   if (EngineGraphics.enabled_texture2d == on) return;

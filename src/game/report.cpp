@@ -7,6 +7,7 @@
 #include "core/config.h"
 #include "core/file.h"
 #include "core/log.h"
+#include "core/translation.h"
 #include "game/game.h"
 
 CReportPage ReportPage;
@@ -305,6 +306,28 @@ void reportsPrepareAfterEndTurn() {}
 void reportsClearAll() { ReportPage.clear(); }
 int reportSave() { return ReportPage.save(); }
 int reportLoad() { return ReportPage.load(); }
+
+std::string reportComposeText(const CReportPage::CReport& r) {
+  const std::string title = _(r.title.c_str());
+  std::string out;
+  int next = 0;
+  for (size_t i = 0; i < title.size(); i++) {
+    if (title[i] == '%' && i + 1 < title.size() && title[i + 1] == 's') {
+      if (next < r.numSubtext && next < REPORT_SUBTEXT_NUM) {
+        const std::string& s = r.subtextString[next];
+        out += r.subtextType[next] == 'T' ? _(s.c_str()) : s.c_str();
+      }
+      next++;
+      i++;
+    } else if (title[i] == '%' && i + 1 < title.size() && title[i + 1] == '%') {
+      out += '%';
+      i++;
+    } else {
+      out += title[i];
+    }
+  }
+  return out;
+}
 
 bool reportSortTurn(const int& l, const int& r) {
   return ReportPage.rep[l].turn > ReportPage.rep[r].turn;

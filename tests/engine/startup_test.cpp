@@ -79,7 +79,7 @@ class Startup : public ::testing::Test {
 };
 
 TEST_F(Startup, FreshHomeGetsConfigSaveAndTempFolders) {
-  fs::path shot = root / "fresh.png";
+  fs::path shot = artefactFile("game-fresh-start.png");
   GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(), "--frames 3 --screenshot '" + shot.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   fs::path pref = root / "xdg" / "Gearhold";
