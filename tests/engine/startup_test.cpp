@@ -101,6 +101,15 @@ TEST_F(Startup, FailedWindowEndsTheRunAfterOneFrame) {
   EXPECT_NE(log.find("QUIT"), std::string::npos);
 }
 
+TEST_F(Startup, StartedElsewhereFindsTheGameFolderAndKeepsRelativeNames) {
+  fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(elsewhere / "data");  // a stray data folder is not a game folder
+  GameRun run = runGame(elsewhere, home(), xdg(), "--frames 2 --screenshot relative.png");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(pictureSize(elsewhere / "relative.png"), std::make_pair(1024, 768));
+  EXPECT_TRUE(fs::exists(root / "xdg" / "Gearhold" / "config.ini")) << "default config found";
+}
+
 TEST_F(Startup, EmptyXdgDataHomeCountsAsUnset) {
   GameRun run = runGame(GH_SOURCE_DIR, home(), "", "--frames 1");
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
