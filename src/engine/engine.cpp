@@ -102,14 +102,21 @@ int engineGetSystemRAM() { return SDL_GetSystemRAM(); }
 
 static void internal_copyPath(char* dst, const std::string& src) { snprintf(dst, 512, "%s", src.c_str()); }
 
+// A game folder is one whose data/ holds the default configuration: a stray
+// "data" folder somewhere else does not count.
+static bool internal_isGameFolder(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p / "data" / "defaultconfig.ini", ec);
+}
+
 std::string engineFindGameFolder(const char* basePath) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (fs::is_directory("data", ec)) return fs::current_path(ec).string();
+  if (internal_isGameFolder(".")) return fs::current_path(ec).string();
   // Started from elsewhere (build/apps/gearhold): the nearest ancestor of the
   // program's folder that holds data/ is the game folder.
   for (fs::path p = basePath ? basePath : ""; !p.empty(); p = p.parent_path()) {
-    if (fs::is_directory(p / "data", ec)) {
+    if (internal_isGameFolder(p)) {
       fs::current_path(p, ec);
       if (!ec) return p.string();
     }

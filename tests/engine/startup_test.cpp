@@ -79,7 +79,7 @@ class Startup : public ::testing::Test {
 };
 
 TEST_F(Startup, FreshHomeGetsConfigSaveAndTempFolders) {
-  fs::path shot = root / "fresh.png";
+  fs::path shot = artefactFile("game-fresh-start.png");
   GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(), "--frames 3 --screenshot '" + shot.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   fs::path pref = root / "xdg" / "Gearhold";
@@ -99,6 +99,15 @@ TEST_F(Startup, FailedWindowEndsTheRunAfterOneFrame) {
   EXPECT_NE(log.find("[engine] gInit failed. Quit App requested."), std::string::npos);
   EXPECT_NE(log.find("has no screen yet"), std::string::npos) << "the one frame ran";
   EXPECT_NE(log.find("QUIT"), std::string::npos);
+}
+
+TEST_F(Startup, StartedElsewhereFindsTheGameFolderAndKeepsRelativeNames) {
+  fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(elsewhere / "data");  // a stray data folder is not a game folder
+  GameRun run = runGame(elsewhere, home(), xdg(), "--frames 2 --screenshot relative.png");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(pictureSize(elsewhere / "relative.png"), std::make_pair(1024, 768));
+  EXPECT_TRUE(fs::exists(root / "xdg" / "Gearhold" / "config.ini")) << "default config found";
 }
 
 TEST_F(Startup, EmptyXdgDataHomeCountsAsUnset) {
