@@ -6,7 +6,7 @@
 
 #include <SDL_opengl.h>
 
-#include "engine/corebridge.h"
+#include "core/config.h"
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
 
