@@ -271,10 +271,15 @@ int gInit(int w, int h, int fullscreen, int enableaudio) {
   if (!Config.vsync) Log.i("Vsync disabled.\n");
   SDL_SetHintWithPriority("SDL_VIDEO_HIGHDPI_DISABLED", "1", SDL_HINT_OVERRIDE);
 
-  Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | (enableaudio ? SDL_INIT_AUDIO : 0);
-  if (SDL_Init(systems) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     Log.e("gInit() error: %s\n", SDL_GetError());
     return 0;
+  }
+  // Audio on its own: a machine without a sound device still runs the game,
+  // silently (the mixer then fails to open and says so).
+  if (enableaudio && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log.e("gInit() audio error: %s\n", SDL_GetError());
+    SDL_ClearError();
   }
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);

@@ -168,6 +168,15 @@ TEST_F(FontEngineTest, CurlyQuotesPrintAndMeasureAsStraightOnes) {
   for (int y = 0; y < 30; y++)
     ASSERT_EQ(std::memcmp(&pixels[(10 + y) * row], &pixels[(100 + y) * row], row), 0) << "row " << y;
   EXPECT_GT(window.litPixels(0, 10, 100, 30), 0);
+  tPrint("\x91" "again\x92");
+  tStrlen("\x93" "again\x94");
+  auto count = [](const char* text) {
+    int n = 0;
+    for (const auto& entry : EngineLogInternal.errors) n += entry.text.find(text) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(count("[CFontCache::printChar] Used extended ASCII simulator"), 1) << "once a run";
+  EXPECT_EQ(count("[CFontCache::getStringLen] Used extended ASCII simulator"), 1);
 }
 
 TEST_F(FontEngineTest, EncodingSwitchDropsGlyphsAndAsciiStillPrints) {
