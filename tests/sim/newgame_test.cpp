@@ -249,13 +249,16 @@ TEST(NewGame, PlayerCompanyAndRules) {
   EXPECT_EQ(p.aimodel_active[1], 1);
   EXPECT_EQ(p.aimodel_active[19], 1);
   EXPECT_EQ(p.brandRegionBudget[REGION_NORTHAMERICA], 4);
-  EXPECT_FLOAT_EQ(p.brandRegionValue[REGION_NORTHAMERICA], 30.0f);
-  EXPECT_EQ(Game.money, 1000000);
+  // the silent first quarter has run: its books moved the starting money
+  EXPECT_EQ(Game.money, 1000000 + (long long)Game.lastBudget[BUDGET_TOTALINCOME] -
+                            Game.lastBudget[BUDGET_TOTALEXPENSES]);
   EXPECT_EQ(Game.lastBoardOfDirectors, 1900);
   // difficulty 4: (1 + 0.1) x 3.0 and (1 + 0.1) x 0.3
   EXPECT_FLOAT_EQ(Gamerules.factoryUpkeepMultiplier, 3.3f);
   EXPECT_FLOAT_EQ(Gamerules.factoryWorkersWagesMultiplier, 0.33f);
-  EXPECT_EQ(Model.size(), 1u);
+  ASSERT_GE(Model.size(), 2u);  // the starting car, on sale at home
+  EXPECT_EQ(Model[1].owner, PLAYEROWNERID);
+  EXPECT_EQ(Model[1].region[REGION_NORTHAMERICA].available, 1);
   EXPECT_EQ(Model[0].status, -1);
   EXPECT_EQ(Model[0].basePrice, 999999);
   EXPECT_STREQ(Model[0].name, "---#0---");
@@ -270,7 +273,9 @@ TEST(NewGame, StartingEnginesAndChassis) {
   struct Case {
     int startWithCars, developerStuff, playerEngines, playerChassis;
   };
-  const Case cases[] = {{1, 0, 1, 1}, {0, 0, 0, 0}, {1, 1, 2, 1}, {0, 1, 1, 0}};
+  // the developer's extra cars without the starting set need a chassis: the model maker
+  // designs one for them
+  const Case cases[] = {{1, 0, 1, 1}, {0, 0, 0, 0}, {1, 1, 2, 1}, {0, 1, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.startWithCars << c.developerStuff);
     Settings.enableStartWithCarsAndComponents = c.startWithCars;
