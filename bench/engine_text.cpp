@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include <SDL.h>
 #include <SDL_opengl.h>
 
+#include "core/config.h"
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
 
@@ -24,18 +24,17 @@ std::string makePage() {
   return page;  // 40 * 50 = 2000 characters
 }
 
+// The game's own window and 2D set-up, as the frame loop leaves them for a screen.
 bool openWindow() {
-  static bool opened = false;
-  if (opened) return true;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 800, 800, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!window || !SDL_GL_CreateContext(window)) return false;
-  glMatrixMode(GL_PROJECTION);
-  glOrtho(0, 800, 800, 0, -1, 1);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  static int state = 0;  // 0 not tried, 1 open, -1 failed
+  if (state) return state > 0;
+  Config.vsync = 0;
+  Config.minScreenWidth = 320;
+  Config.minScreenHeight = 240;
+  state = gInit(800, 800, 0, 0) ? 1 : -1;
+  if (state < 0) return false;
+  gEngineSetup2DMode();
   tInit();
-  opened = true;
   return true;
 }
 

@@ -57,6 +57,13 @@ static void internal_readFontSettings() {
   }
 }
 
+// The developer keys of the data-driven resources, and the layout editor's
+// share of the frame's input.
+static void internal_devFrame() {
+  if (Config.devAllowAutoReload && SIMPLEKEY == SDLK_F12) resourcesDevReload();
+  if (EDIT_MODE) arNewFrame();
+}
+
 int SDL_main(int argc, char* argv[]) {
   int bad = automationParseArgs(argc, argv);
   if (bad) return bad;
@@ -112,6 +119,7 @@ int SDL_main(int argc, char* argv[]) {
   EngineHooks.guiClearAll = CGUIInterface::clearAll;
   // developer-tools start hook (data/dev_variable.ini, then the layout-area store)
   arInit();
+  EngineHooks.devFrame = internal_devFrame;
 
   internal_readFontSettings();
   // initGame();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -47,6 +48,14 @@ static const CAutomationGrammar automation_grammar[] = {
     {"focus", AUTOMATION_FOCUS, 1, 1},   {"screenshot", AUTOMATION_SCREENSHOT, 1, 1},
     {"quit", AUTOMATION_QUIT, 0, 0},
 };
+
+// The game moves into its own folder at start-up; file names the caller gave
+// keep meaning what they meant where the caller stood.
+static std::string internal_absolute(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(path, ec);
+  return ec ? path : p.string();
+}
 
 // Fills ev from the words after the event name; false with a reason when they do not fit.
 static bool internal_parseArgs(CAutomationEvent& ev, const std::vector<std::string>& args,
@@ -99,7 +108,7 @@ static bool internal_parseArgs(CAutomationEvent& ev, const std::vector<std::stri
       }
       ev.a = args[0] == "gained";
       return true;
-    case AUTOMATION_SCREENSHOT: ev.file = args[0]; return true;
+    case AUTOMATION_SCREENSHOT: ev.file = internal_absolute(args[0]); return true;
     default: return true;
   }
 }
@@ -156,7 +165,7 @@ int automationParseArgs(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--screenshot") {
-      Automation.screenshot = value;
+      Automation.screenshot = internal_absolute(value);
     } else {
       std::ifstream in(value);
       if (!in) {

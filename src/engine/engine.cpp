@@ -102,14 +102,21 @@ int engineGetSystemRAM() { return SDL_GetSystemRAM(); }
 
 static void internal_copyPath(char* dst, const std::string& src) { snprintf(dst, 512, "%s", src.c_str()); }
 
+// A game folder is one whose data/ holds the default configuration: a stray
+// "data" folder somewhere else does not count.
+static bool internal_isGameFolder(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p / "data" / "defaultconfig.ini", ec);
+}
+
 std::string engineFindGameFolder(const char* basePath) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (fs::is_directory("data", ec)) return fs::current_path(ec).string();
+  if (internal_isGameFolder(".")) return fs::current_path(ec).string();
   // Started from elsewhere (build/apps/gearhold): the nearest ancestor of the
   // program's folder that holds data/ is the game folder.
   for (fs::path p = basePath ? basePath : ""; !p.empty(); p = p.parent_path()) {
-    if (fs::is_directory(p / "data", ec)) {
+    if (internal_isGameFolder(p)) {
       fs::current_path(p, ec);
       if (!ec) return p.string();
     }
@@ -137,7 +144,7 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
   char* base = SDL_GetBasePath();
   internal_copyPath(Config.basePath, base ? base : "");
   SDL_free(base);
-  engineFindGameFolder(Config.basePath);
+  bool gameFolderFound = !engineFindGameFolder(Config.basePath).empty();
   internal_copyPath(Config.prefPath, internal_prefPath(gamename));
 
   const char* launch = "launchsettings.ini";
@@ -175,6 +182,10 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
     Log.i("Safe_mode - override settings, temp folder in app folder.\n");
   }
 
+  if (!gameFolderFound)
+    Log.e("[engine] no game folder found (one whose data/ holds defaultconfig.ini) here or above "
+          "\"%s\"; the game's files will be missing\n",
+          Config.basePath);
   Log.i("INIT\n");
   Log.i(" BasePath: \"%s\"\n PrefPath: \"%s\"\n", Config.basePath, Config.prefPath);
   Log.i(" Save files location: \"%s\"\n", Config.savePath);
@@ -309,9 +320,19 @@ int enginePollEvents() {
   return quit;
 }
 
+// Developer reload keys: F10 re-reads every image file at its next draw, F11
+// keeps doing that twice a second or so while artists edit files.
+static void internal_devReloadKeys() {
+  static int continuousReload = 0;
+  if (!Config.devAllowAutoReload) return;
+  if (SIMPLEKEY == SDLK_F11) continuousReload = !continuousReload;
+  if (SIMPLEKEY == SDLK_F10 || (continuousReload && ENGINE_FRAME % 30 == 0)) gDevUnloadAll();
+}
+
 void appMainLoop() {
   gSetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT, 1);
   if (Config.devF9Quit && SIMPLEKEY == SDLK_F9) ENGINE_REQUEST_QUITAPP = 1;
+  internal_devReloadKeys();
   if (EngineHooks.devFrame) EngineHooks.devFrame();
   if (MAIN_MODE > 0 && MAIN_MODE < MAINMODE_COUNT && EngineHooks.modeScreen[MAIN_MODE])
     EngineHooks.modeScreen[MAIN_MODE]();

@@ -19,6 +19,7 @@ int AmdPowerXpressRequestHighPerformance = 1;
 }
 
 CEngineGraphics EngineGraphics;
+CEngineGraphicsRender EngineGraphicsRender;
 std::vector<CEngineGraphicsDrawObject> Draw;
 int GRAPHICS_NUM_OBJECT = 0;
 std::vector<CEngineGraphicsDrawObjectName> DrawCacheName;
@@ -82,9 +83,11 @@ int CEngineGraphics::getMode(int m) {
   return mode[m];
 }
 
-// Submission is immediate, so there is never anything buffered; the call marks
-// the places where a buffering layer would have to empty itself.
-void graphics_render_flush() {}
+// Submission is immediate (EngineGraphicsRender.enable is 0), so there is never
+// anything buffered; the calls mark where a buffering layer would empty itself.
+void graphics_render_flush() {
+  if (!EngineGraphicsRender.enable) return;
+}
 
 void graphics_enabletexture2d(int on) {
   if (EngineGraphics.enabled_texture2d == on) return;
@@ -268,10 +271,15 @@ int gInit(int w, int h, int fullscreen, int enableaudio) {
   if (!Config.vsync) Log.i("Vsync disabled.\n");
   SDL_SetHintWithPriority("SDL_VIDEO_HIGHDPI_DISABLED", "1", SDL_HINT_OVERRIDE);
 
-  Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | (enableaudio ? SDL_INIT_AUDIO : 0);
-  if (SDL_Init(systems) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     Log.e("gInit() error: %s\n", SDL_GetError());
     return 0;
+  }
+  // Audio on its own: a machine without a sound device still runs the game,
+  // silently (the mixer then fails to open and says so).
+  if (enableaudio && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log.e("gInit() audio error: %s\n", SDL_GetError());
+    SDL_ClearError();
   }
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -576,10 +584,10 @@ void CEngineGraphicsDrawObject::deleteTextures() {
   unsigned* names[3] = {&textureNearest, &textureLinear, &textureCustomNearestReversed};
   for (unsigned* t : names) {
     if (*t == 0) continue;
+    // GL falls back to texture 0 when the bound name is deleted; keep the cache honest.
+    if (EngineGraphics.bind_texture2d == *t) EngineGraphics.bind_texture2d = 0;
     glDeleteTextures(1, t);
     *t = 0;
-    // GL falls back to texture 0 for a deleted bound name; keep the cache honest.
-    EngineGraphics.bind_texture2d = 0;
   }
 }
 

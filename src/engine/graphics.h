@@ -95,6 +95,13 @@ struct CEngineGraphics {
 };
 
 extern CEngineGraphics EngineGraphics;
+
+// Buffered submission of the render layer; off, so every primitive reaches GL
+// at once and a flush has nothing to do.
+struct CEngineGraphicsRender {
+  int enable = 0;
+};
+extern CEngineGraphicsRender EngineGraphicsRender;
 extern std::vector<CEngineGraphicsDrawObject> Draw;
 extern int GRAPHICS_NUM_OBJECT;
 extern std::vector<CEngineGraphicsDrawObjectName> DrawCacheName;

@@ -55,7 +55,8 @@ CFontCache::CGlyph* internal_glyph(CFontEngine::CFont& font, int c, int calledby
   return &glyph;
 }
 
-// Draws bytes [text, text+len) at (x, y); returns the advance.
+// Walks bytes [text, text+len) from x through the glyph cache, drawing them at (x, y) when
+// `draw` is set; returns the advance. Printing and measuring share this walk.
 int internal_printString(CFontEngine::CFont& font, const char* text, size_t len, int x, int y,
                          bool draw) {
   static bool loggedPrintQuotes = false, loggedMeasureQuotes = false;
@@ -83,7 +84,7 @@ int internal_printString(CFontEngine::CFont& font, const char* text, size_t len,
       if (draw)
         fontLog(3, "[CFontCache::printChar] invalid character (out of range)! (%d)\n", c);
       else
-        fontLog(2, "[error] fontCache: getStringLen invalid character (out of range)! (%d)\n", c);
+        fontLog(2, "fontCache: getStringLen invalid character (out of range)! (%d)\n", c);
       return draw ? cache.curx - x : 0;
     }
     if (draw && c > 32 && glyph->status != 0) {

@@ -6,7 +6,9 @@
 
 #include <SDL_opengl.h>
 
-#include "engine/corebridge.h"
+#include "core/config.h"
+#include "core/ini.h"
+#include "core/log.h"
 #include "engine/graphics.h"
 
 namespace {

@@ -90,6 +90,11 @@ private:
 };
 extern CReportPage ReportPage;
 
+// The text a report shows: its title translated, each "%s" replaced in turn by the next
+// subtext (translated when its kind is 'T') and "%%" by "%". Titles come back from save
+// files, so they are never used as a printf format: every other '%' stays as it is.
+std::string reportComposeText(const CReportPage::CReport& r);
+
 int addReport(int type, const char* title, char t1 = 0, const char* s1 = nullptr, char t2 = 0,
               const char* s2 = nullptr, char t3 = 0, const char* s3 = nullptr);
 int reportGetNewReportCount();

@@ -185,6 +185,14 @@ void textloaderUnloadAll()
     TextLoaderEngine.selected = -1;
 }
 
+void resourcesDevReload()
+{
+    colorUnloadAll();
+    variableUnloadAll();
+    textloaderUnloadAll();
+    Log.i("[resources] colours, variables and texts unloaded\n");
+}
+
 // ---- number formatting -----------------------------------------------------------
 
 const char* my_number_format(long long n)

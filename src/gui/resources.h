@@ -60,6 +60,9 @@ void colorEditorSetAndSave(int r, int g, int b);
 int colorEditorGenNum();
 const char* colorEditorGetName(int id);
 
+// The developer reload: colours, variables and texts are read again on next use.
+void resourcesDevReload();
+
 int getVariable(const char* name);
 void variableUnloadAll();
 

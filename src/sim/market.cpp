@@ -326,82 +326,76 @@ struct SalesList {
 struct RegionMarket {
   std::vector<Candidate> cands;
   std::vector<int> byType[MODELTYPE_NUM];
-  std::vector<std::pair<int, int>> byPrice;  // (price, position), cheapest first
 
-  // Per segment: (score bound, position), highest first. Sorting is costly
-  // next to the rounds themselves, so only a head is sorted at first and the
-  // tail only when a round walks past it.
-  struct BoundOrder {
-    std::vector<std::pair<double, int>> items;
-    size_t sortedUpTo = 0;
-    bool built = false;
+  // Per segment, the candidates with the highest score bounds, best first,
+  // and the highest bound of all the others. Most rounds are decided inside
+  // this short list; only the rest fall back to a walk over every candidate.
+  static constexpr int kBoundHead = 24;
+  struct BoundHead {
+    std::pair<double, int> items[kBoundHead];
+    int count = 0;
+    double restMax = -1;  // bounds are never negative; -1: nothing outside the head
   };
-  BoundOrder byBound[SEGMENT_NUM];
-  static constexpr size_t kSortedHead = 48;
-
-  static bool higherBound(const std::pair<double, int>& a, const std::pair<double, int>& b) {
-    return a.first > b.first;
-  }
+  BoundHead heads[SEGMENT_NUM];
+  std::vector<char> inHead[SEGMENT_NUM];
 
   void arrange() {
     for (auto& list : byType) list.clear();
-    byPrice.clear();
+    for (int pos = 0; pos < (int)cands.size(); pos++) byType[cands[pos].carType].push_back(pos);
+    for (int w = 0; w < SEGMENT_NUM; w++) buildHead(w);
+  }
+
+  void buildHead(int w) {
+    BoundHead& h = heads[w];
+    h.count = 0;
+    h.restMax = -1;
+    inHead[w].assign(cands.size(), 0);
     for (int pos = 0; pos < (int)cands.size(); pos++) {
-      byType[cands[pos].carType].push_back(pos);
-      byPrice.push_back({cands[pos].price, pos});
+      if (cands[pos].fa[w] <= 0) continue;  // never scores
+      const double b = cands[pos].perPrice[w];
+      if (h.count == kBoundHead && !(b > h.items[kBoundHead - 1].first)) {
+        h.restMax = std::max(h.restMax, b);
+        continue;
+      }
+      if (h.count == kBoundHead) h.restMax = std::max(h.restMax, h.items[kBoundHead - 1].first);
+      int i = h.count < kBoundHead ? h.count++ : kBoundHead - 1;
+      while (i > 0 && b > h.items[i - 1].first) {
+        h.items[i] = h.items[i - 1];
+        i--;
+      }
+      h.items[i] = {b, pos};
     }
-    std::sort(byPrice.begin(), byPrice.end());
-    for (BoundOrder& b : byBound) b.built = false;
+    for (int i = 0; i < h.count; i++) inHead[w][h.items[i].second] = 1;
   }
 
-  BoundOrder& boundOrder(int w) {
-    BoundOrder& b = byBound[w];
-    if (b.built) return b;
-    b.items.clear();
-    for (int pos = 0; pos < (int)cands.size(); pos++)
-      if (cands[pos].fa[w] > 0) b.items.push_back({cands[pos].perPrice[w], pos});
-    b.sortedUpTo = std::min(kSortedHead, b.items.size());
-    std::nth_element(b.items.begin(), b.items.begin() + b.sortedUpTo, b.items.end(), higherBound);
-    std::sort(b.items.begin(), b.items.begin() + b.sortedUpTo, higherBound);
-    b.built = true;
-    return b;
-  }
-
-  void sortTail(BoundOrder& b) {
-    std::sort(b.items.begin() + b.sortedUpTo, b.items.end(), higherBound);
-    b.sortedUpTo = b.items.size();
-  }
-
-  void rank(int w, int k, int acceptedPrice, SalesList& list) {
+  void rank(int w, int k, int acceptedPrice, SalesList& list) const {
     list.count = 0;
     for (int pos : byType[k]) list.offer(pos, exactScore(cands[pos], w, k, acceptedPrice));
 
-    // Priced above one and a half times the accepted price: no score at all,
-    // so only the cheap end of the price list can sell. When that end is
-    // short it is simply scored in full.
-    const long long priceLimit2 = 3LL * acceptedPrice;
-    const auto eligibleEnd = std::upper_bound(byPrice.begin(), byPrice.end(), priceLimit2,
-                                              [](long long lim, const std::pair<int, int>& e) { return 2LL * e.first > lim; });
-    const size_t eligible = eligibleEnd - byPrice.begin();
-    if (acceptedPrice <= 0 || eligible <= kSortedHead) {
-      for (auto it = byPrice.begin(); it != eligibleEnd; ++it)
-        if (cands[it->second].carType != k) list.offer(it->second, exactScore(cands[it->second], w, k, acceptedPrice));
-      return;
-    }
-
-    // Otherwise walk the others from the highest possible score down; a
-    // model of another body type scores at most a fifth of its bound times
-    // the accepted price. Six float roundings move a score by far less than
-    // the margin, so nothing that could enter the list is passed over.
+    // A model of another body type scores at most a fifth of its bound times
+    // the accepted price; six float roundings move a score by far less than
+    // the margin, so nothing that could enter the list is passed over. A
+    // model priced above one and a half times the accepted price scores 0.
     const double bound = 0.2 * acceptedPrice * (1 + 1e-5);
-    BoundOrder& order = boundOrder(w);
-    for (size_t i = 0; i < order.items.size(); i++) {
-      if (i == order.sortedUpTo) sortTail(order);
-      const auto [perPrice, pos] = order.items[i];
-      if (list.full() && bound * perPrice < list.top[kModelsPerPass - 1].score) break;
+    const long long priceLimit2 = 3LL * acceptedPrice;
+    auto cannotEnter = [&](double perPrice) {
+      return acceptedPrice > 0 && list.full() && bound * perPrice < list.top[kModelsPerPass - 1].score;
+    };
+    auto tryOffer = [&](int pos) {
       const Candidate& c = cands[pos];
-      if (c.carType == k || 2LL * c.price > priceLimit2) continue;
+      if (c.carType == k || 2LL * c.price > priceLimit2) return;
       list.offer(pos, exactScore(c, w, k, acceptedPrice));
+    };
+
+    const BoundHead& h = heads[w];
+    for (int i = 0; i < h.count; i++) {
+      if (cannotEnter(h.items[i].first)) return;  // the head is sorted: nothing later can either
+      tryOffer(h.items[i].second);
+    }
+    if (h.restMax < 0 || cannotEnter(h.restMax)) return;
+    for (int pos = 0; pos < (int)cands.size(); pos++) {
+      if (inHead[w][pos] || cands[pos].fa[w] <= 0 || cannotEnter(cands[pos].perPrice[w])) continue;
+      tryOffer(pos);
     }
   }
 };
@@ -434,6 +428,35 @@ void bookSales(const Seller& s, int r) {
   }
 }
 
+// From pass 21 on every model reached sells at least one car.
+int passVolume(const Seller& s, bool late) { return s.volume == 0 && late ? 1 : s.volume; }
+
+// How many of the next passes (at most `remaining`) would each run in full
+// with every model taking its whole volume: enough stock for all of them and
+// the demand lasting up to the last model of each. 0 when the next pass must
+// be walked model by model (a stock or demand limit, or a faulty volume that
+// has to be logged).
+int identicalPasses(const Seller* sellers, int reach, bool late, int demand, int remaining) {
+  long long perPass = 0;
+  int last = 0;
+  for (int order = 0; order < reach; order++) {
+    const int volume = passVolume(sellers[order], late);
+    if (volume < 0 || sellers[order].storage < volume) return 0;
+    perPass += volume;
+    last = volume;
+  }
+  if (perPass == 0) return remaining;
+  // The last model is reached while demand - (perPass - last) is at least 1.
+  const long long beforeLast = perPass - last;
+  if (demand - beforeLast < 1) return 0;
+  long long passes = (demand - beforeLast - 1) / perPass + 1;
+  for (int order = 0; order < reach; order++) {
+    const int volume = passVolume(sellers[order], late);
+    if (volume > 0) passes = std::min<long long>(passes, sellers[order].storage / volume);
+  }
+  return (int)std::min<long long>(passes, remaining);
+}
+
 // Up to 40 passes over the sales list; every pass the best models take their
 // share of the per-pass demand, weaker ones only once the strong are served.
 void sellDemand(const std::vector<Candidate>& cands, const SalesList& list, int r, int demand) {
@@ -456,12 +479,27 @@ void sellDemand(const std::vector<Candidate>& cands, const SalesList& list, int 
     sellers[reached++] = Seller{id, (int)(s / (double)best * (double)(perPass / 10)), Model[id].storage, 0};
   }
 
-  for (int pass = 1; pass <= kPasses && demand >= 1; pass++) {
+  for (int pass = 1; pass <= kPasses && demand >= 1;) {
+    // Passes 1-3, 4-20 and 21-40 each repeat the same sales while no stock
+    // limit and no end of demand interferes; those repeats are done at once.
+    const int phaseEnd = pass <= 3 ? 3 : (pass <= 20 ? 20 : kPasses);
     const int reach = pass <= 3 ? reachedEarly : reached;
+    const bool late = pass > 20;
+    const int repeats = identicalPasses(sellers, reach, late, demand, phaseEnd - pass + 1);
+    if (repeats > 0) {
+      for (int order = 0; order < reach; order++) {
+        Seller& s = sellers[order];
+        const int volume = passVolume(s, late) * repeats;
+        s.storage -= volume;
+        s.sold += volume;
+        demand -= volume;
+      }
+      pass += repeats;
+      continue;
+    }
     for (int order = 0; order < reach && demand >= 1; order++) {
       Seller& s = sellers[order];
-      int volume = s.volume;
-      if (volume == 0 && pass > 20) volume = 1;
+      int volume = passVolume(s, late);
       if (volume < 0)
         Log.fe("endTurn() sell cars - volume is negative (%d) (model:#%d (%s), score:%.2f, order:%d) "
                "(highestscore %f, demandperiteration:%d)!!!!\n",
@@ -476,6 +514,7 @@ void sellDemand(const std::vector<Candidate>& cands, const SalesList& list, int 
       demand -= volume;
       s.sold += volume;
     }
+    pass++;
   }
   for (int order = 0; order < reached; order++) bookSales(sellers[order], r);
 }

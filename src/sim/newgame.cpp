@@ -13,6 +13,10 @@
 #include "game/gamemodes.h"
 #include "game/inflation.h"
 #include "game/report.h"
+#include "sim/ai.h"
+#include "sim/carcomponent.h"
+#include "sim/endturn.h"
+#include "sim/factory.h"
 #include "sim/research.h"
 
 int INITGAME_DEFINEOWNERID = 1;
@@ -411,8 +415,25 @@ int newgameCreateCompany(const char* name, int hq, int ambitionregions, int ambi
 }
 
 void newgameCreateStartingComponents() {
-  // The starting engines and chassis come from the design model's presets; they are
-  // created here once the design model is part of the build.
+  const int year = Game.year;
+  if (Settings.enableStartWithCarsAndComponents) {
+    Game.iLastSelectedEngine = ccAutoCreateEngine(PLAYEROWNERID, year, CCAUTO_ENGINE_C, 4);
+    Game.iLastSelectedChassis = ccAutoCreateChassis(PLAYEROWNERID, year, CCAUTO_CHASSIS_D, 4);
+  }
+  if (Settings.enableStartWithDeveloperStuff)
+    ccAutoCreateEngine(PLAYEROWNERID, year, CCAUTO_ENGINE_B, 6);
+  // computer companies start with a few engines of recent years and chassis of one
+  // quality drawn per company
+  for (int oid = 1; oid < OWNER_NUM; oid++) {
+    if (Owner[oid].status != 1 || oid == PLAYEROWNERID) continue;
+    const int quality = random(2, 6);
+    ccAutoCreateEngine(oid, year - 5, CCAUTO_NONE, 4);
+    ccAutoCreateEngine(oid, year - 2, CCAUTO_NONE, 4);
+    ccAutoCreateEngine(oid, year, CCAUTO_ENGINE_C, 4);
+    ccAutoCreateChassis(oid, year, CCAUTO_CHASSIS_D, quality);
+    ccAutoCreateChassis(oid, year, CCAUTO_NONE, quality);
+    ccAutoCreateChassis(oid, year, CCAUTO_NONE, quality);
+  }
 }
 
 // --- yearly world events -------------------------------------------------------------
@@ -534,10 +555,19 @@ void newgameCreateCompanies() {
     if (c.skipWhenPlayerIn == 0 || c.skipWhenPlayerIn != playerHome) createCompany(c);
 }
 
+// A computer-designed model for the player, on sale at home.
+static void newgamePlayerStartingModel(int modelcategory) {
+  const int m = aiMakeModel(PLAYEROWNERID, Game.year, modelcategory);
+  if (m > 0) Model[m].region[Owner[PLAYEROWNERID].homeregion].available = 1;
+}
+
 void newgameStartingCarsAndComponents() {
   newgameCreateStartingComponents();
-  // The player's starting car (and the developer's extra cars) are designed by the
-  // computer companies' model maker; they are added with it.
+  if (Settings.enableStartWithCarsAndComponents) newgamePlayerStartingModel(MODELCATEGORY_POPULAR);
+  if (Settings.enableStartWithDeveloperStuff) {
+    newgamePlayerStartingModel(MODELCATEGORY_POPULAR);
+    newgamePlayerStartingModel(0);
+  }
 }
 
 void newgameReplayWorldHistory() {
@@ -550,9 +580,17 @@ void newgameReplayWorldHistory() {
 }
 
 void newgameRivalsAndFirstTurn() {
-  // Computer pre-turns from startYear - 8 (two a year from 1920 on), the factory set-up
-  // and one silent end of turn belong here; they come with the rivals and the end of
-  // turn.
+  // the rivals get a history: nine years of their turns, two a year from 1920 on
+  if (Game.startYear > 1886) {
+    for (int y = Game.startYear - 8; y <= Game.startYear; y++) {
+      Game.year = y;
+      aiEndTurn();
+      if (Game.startYear >= 1920) aiEndTurn();
+    }
+    Game.year = Game.startYear;
+  }
+  factoryNewgame();
+  endTurn();  // silent: setupMode holds the board meeting and the autosave back
 }
 
 void newgameFinish() {

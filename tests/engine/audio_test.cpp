@@ -9,8 +9,10 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/config.h"
+#include "core/ini.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "log_capture.h"
@@ -193,6 +195,30 @@ TEST_F(Audio, PlaylistPlaysOnePieceOnce)
     std::string expected = "[notice] play music once(Playlist:#" + std::to_string(k) + " 'world" + std::to_string(k) + ".ogg')\n";
     EXPECT_TRUE(loggedSince(mark, expected));
     EXPECT_EQ(audioIsMusicPlaying(), 1);
+}
+
+TEST_F(Audio, EveryShippedPieceAndEffectIsARealRecording)
+{
+    ASSERT_EQ(audioInit(), 1);
+    std::vector<std::string> pieces;
+    for (const char* key : {"intro", "menu", "gameover", "gamewon", "world"})
+        pieces.push_back(iniGetString(AUDIO_MUSICSET_FILENAME, "music", key, ""));
+    int n = iniGetInt(AUDIO_PLAYLIST_FILENAME, "playlist", "num", "0");
+    EXPECT_GE(n, 4) << "enough pieces for the no-repeat rule to matter";
+    for (int k = 1; k <= n; k++)
+        pieces.push_back(iniGetString(AUDIO_PLAYLIST_FILENAME, std::to_string(k).c_str(), "name", ""));
+    for (const std::string& piece : pieces) {
+        Mix_Music* m = Mix_LoadMUS((std::string(AUDIO_MUSIC_DIR) + piece).c_str());
+        ASSERT_NE(m, nullptr) << piece << ": " << Mix_GetError();
+        EXPECT_GT(Mix_MusicDuration(m), 3.0) << piece;
+        Mix_FreeMusic(m);
+    }
+    for (const char* effect : {"distantbang.ogg", "endturn_2.ogg", "click2.ogg", "stupidaction.wav", "error.wav"}) {
+        Mix_Chunk* c = Mix_LoadWAV((std::string(AUDIO_SOUND_DIR) + effect).c_str());
+        ASSERT_NE(c, nullptr) << effect << ": " << Mix_GetError();
+        EXPECT_GT(c->alen, 1000u) << effect;
+        Mix_FreeChunk(c);
+    }
 }
 
 TEST_F(Audio, EmptyPlaylistAbortsAndPlaysNothing)

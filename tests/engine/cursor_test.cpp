@@ -29,9 +29,9 @@ TEST_F(Cursors, DefaultCursorsLoadAndTheArrowIsShown)
     size_t mark = logMark();
     cursorInit();
     EXPECT_TRUE(loggedSince(mark, "Default cursors initialized.\n"));
-    EXPECT_FALSE(loggedSince(mark, "[cursor]"));
+    EXPECT_FALSE(loggedSince(mark, "[cursor]")) << logText().substr(mark);
     for (int id : {1, 2, 3}) {
-        EXPECT_EQ(Cursor[id].status, 1) << id;
+        EXPECT_EQ(Cursor[id].status, 1) << id << ": " << logText().substr(mark);
         EXPECT_NE(Cursor[id].cursor, nullptr) << id;
     }
     EXPECT_EQ(cursorGet(), 1);

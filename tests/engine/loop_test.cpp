@@ -150,6 +150,52 @@ TEST_F(Loop, EventsWaitForTheirFrame) {
   EXPECT_EQ(MOUSEX, 50);
 }
 
+int modeCalls[MAINMODE_COUNT] = {};
+int clearCalls = 0;
+template <int M>
+void countMode() {
+  modeCalls[M]++;
+  EXPECT_EQ(clearCalls, 0) << "the button list is cleared after the screen";
+}
+
+TEST_F(Loop, ModeFrameCallsTheScreenOfMainModeThenClearsButtons) {
+  CEngineHooks saved = EngineHooks;
+  EngineHooks.modeScreen[1] = countMode<1>;
+  EngineHooks.modeScreen[3] = countMode<3>;
+  EngineHooks.guiClearAll = [] { clearCalls++; };
+  int savedMode = MAIN_MODE;
+  struct Case {
+    int mode;
+    int calls1, calls3;
+  } cases[] = {{1, 1, 0}, {3, 0, 1}, {2, 0, 0}, {0, 0, 0}, {7, 0, 0}, {-4, 0, 0}, {1000, 0, 0}};
+  for (const Case& c : cases) {
+    modeCalls[1] = modeCalls[3] = clearCalls = 0;
+    MAIN_MODE = c.mode;
+    appMainLoop();
+    EXPECT_EQ(modeCalls[1], c.calls1) << "mode " << c.mode;
+    EXPECT_EQ(modeCalls[3], c.calls3) << "mode " << c.mode;
+    EXPECT_EQ(clearCalls, 1) << "mode " << c.mode;
+  }
+  EXPECT_EQ(gGetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT), 1);
+  MAIN_MODE = savedMode;
+  EngineHooks = saved;
+}
+
+TEST_F(Loop, F9QuitsOnlyWhenTheDeveloperSwitchIsOn) {
+  CEngineHooks saved = EngineHooks;
+  EngineHooks = CEngineHooks{};
+  for (int on : {0, 1}) {
+    ENGINE_REQUEST_QUITAPP = 0;
+    Config.devF9Quit = (char)on;
+    pollScript("1 key F9\n");
+    appMainLoop();
+    EXPECT_EQ(ENGINE_REQUEST_QUITAPP, on);
+  }
+  ENGINE_REQUEST_QUITAPP = 0;
+  Config.devF9Quit = 0;
+  EngineHooks = saved;
+}
+
 TEST(Script, BadLinesReportTheirNumber) {
   struct Case {
     const char* text;

@@ -23,10 +23,10 @@ struct GameRun {
 
 // Runs build/apps/gearhold in `cwd` with HOME and XDG_DATA_HOME set as given.
 GameRun runGame(const fs::path& cwd, const std::string& home, const std::string& xdg,
-            const std::string& args) {
+                const std::string& args, const std::string& env = "") {
   fs::path err = fs::path(scratchFolder()) / "stderr.txt";
   std::string command = "cd '" + cwd.string() + "' && HOME='" + home + "' XDG_DATA_HOME='" + xdg +
-                        "' timeout 60 '" GH_BINARY_DIR "/apps/gearhold' " + args + " >/dev/null 2>'" +
+                        "' " + env + " timeout 60 '" GH_BINARY_DIR "/apps/gearhold' " + args + " >/dev/null 2>'" +
                         err.string() + "'";
   GameRun run;
   int status = std::system(command.c_str());
@@ -79,7 +79,7 @@ class Startup : public ::testing::Test {
 };
 
 TEST_F(Startup, FreshHomeGetsConfigSaveAndTempFolders) {
-  fs::path shot = root / "fresh.png";
+  fs::path shot = artefactFile("game-fresh-start.png");
   GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(), "--frames 3 --screenshot '" + shot.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
   fs::path pref = root / "xdg" / "Gearhold";
@@ -90,6 +90,34 @@ TEST_F(Startup, FreshHomeGetsConfigSaveAndTempFolders) {
   fs::path defaults = fs::path(GH_SOURCE_DIR) / "data" / "defaultconfig.ini";
   if (!fs::exists(defaults)) GTEST_SKIP() << "data/defaultconfig.ini is not in the repository yet";
   EXPECT_EQ(readFile(pref / "config.ini"), readFile(defaults));
+}
+
+TEST_F(Startup, FailedWindowEndsTheRunAfterOneFrame) {
+  GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(), "", "SDL_VIDEODRIVER=nonexistent");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  std::string log = readFile(root / "xdg" / "Gearhold" / "logs.txt");
+  EXPECT_NE(log.find("[engine] gInit failed. Quit App requested."), std::string::npos);
+  EXPECT_NE(log.find("has no screen yet"), std::string::npos) << "the one frame ran";
+  EXPECT_NE(log.find("QUIT"), std::string::npos);
+}
+
+TEST_F(Startup, StartedElsewhereFindsTheGameFolderAndKeepsRelativeNames) {
+  fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(elsewhere / "data");  // a stray data folder is not a game folder
+  GameRun run = runGame(elsewhere, home(), xdg(), "--frames 2 --screenshot relative.png");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(pictureSize(elsewhere / "relative.png"), std::make_pair(1024, 768));
+  EXPECT_TRUE(fs::exists(root / "xdg" / "Gearhold" / "config.ini")) << "default config found";
+}
+
+TEST_F(Startup, NoGameFolderAnywhereIsLogged) {
+  fs::path bin = root / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(GH_BINARY_DIR "/apps/gearhold", bin / "gearhold");
+  std::string command = "cd '" + root.string() + "' && HOME='" + home() + "' XDG_DATA_HOME='" + xdg() +
+                        "' timeout 60 '" + (bin / "gearhold").string() + "' --frames 1 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(readFile(root / "xdg" / "Gearhold" / "logs.txt").find("no game folder found"), std::string::npos);
 }
 
 TEST_F(Startup, EmptyXdgDataHomeCountsAsUnset) {

@@ -4,8 +4,6 @@
 
 #include <filesystem>
 
-#include <SDL_opengl.h>
-
 #include "core/translation.h"
 #include "engine/richtext.h"
 #include "engine/graphics.h"
@@ -23,8 +21,8 @@ int pageColours(const char* name, int& r, int& g, int& b) {
 
 TEST_F(FontEngineTest, TestPageScreenshot) {
   gColorLookupHook = pageColours;
-  glClearColor(0.08f, 0.1f, 0.2f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  gFillRect(0, 0, window.width, window.height, 20, 26, 51, 255);
+  gSetColor(255, 255, 255);  // inline images are drawn in the renderer colour
 
   tSetFont("flottflott/Flottflott.ttf", 44);
   tSetShadowColor(200, 90, 0);

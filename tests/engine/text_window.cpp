@@ -1,51 +1,19 @@
 #include "text_window.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
-#include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include "engine/graphics.h"
+#include "render_fixture.h"
 
-namespace {
-SDL_Window* window = nullptr;
-SDL_GLContext context = nullptr;
-}
+// The text tests draw in the game's own window, set up as the game sets it up.
+bool TextWindow::open() { return RenderWindow::open(); }
 
-bool TextWindow::open() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  window = SDL_CreateWindow("text test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!window) return false;
-  context = SDL_GL_CreateContext(window);
-  if (!context) return false;
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, width, height, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DEPTH_TEST);
-  clear();
-  return true;
-}
+void TextWindow::close() {}
 
-void TextWindow::close() {
-  if (context) SDL_GL_DeleteContext(context);
-  if (window) SDL_DestroyWindow(window);
-  context = nullptr;
-  window = nullptr;
-}
-
-void TextWindow::clear() {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
+void TextWindow::clear() { RenderWindow::beginFrame(); }
 
 std::vector<uint8_t> TextWindow::readPixels() {
   std::vector<uint8_t> bottomUp(size_t(width) * height * 4), topDown(bottomUp.size());
@@ -88,11 +56,6 @@ bool TextWindow::savePng(const std::string& path) {
   return ok;
 }
 
-std::string artefactPath(const char* name) {
-  const char* dir = std::getenv("GH_ARTEFACTS");
-  std::filesystem::path base = dir && *dir ? dir : std::filesystem::temp_directory_path().string();
-  std::filesystem::create_directories(base);
-  return (base / name).string();
-}
+std::string artefactPath(const char* name) { return artefactFile(name); }
 
 int textQuadsDrawn() { return EngineGraphics.cnt_tris / 2; }

@@ -168,6 +168,15 @@ TEST_F(FontEngineTest, CurlyQuotesPrintAndMeasureAsStraightOnes) {
   for (int y = 0; y < 30; y++)
     ASSERT_EQ(std::memcmp(&pixels[(10 + y) * row], &pixels[(100 + y) * row], row), 0) << "row " << y;
   EXPECT_GT(window.litPixels(0, 10, 100, 30), 0);
+  tPrint("\x91" "again\x92");
+  tStrlen("\x93" "again\x94");
+  auto count = [](const char* text) {
+    int n = 0;
+    for (const auto& entry : EngineLogInternal.errors) n += entry.text.find(text) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(count("[CFontCache::printChar] Used extended ASCII simulator"), 1) << "once a run";
+  EXPECT_EQ(count("[CFontCache::getStringLen] Used extended ASCII simulator"), 1);
 }
 
 TEST_F(FontEngineTest, EncodingSwitchDropsGlyphsAndAsciiStillPrints) {
@@ -355,4 +364,16 @@ TEST_F(FontEngineTest, LanguageChosenBeforeStartUpReachesTheFonts) {
   int minx, maxx, miny, maxy, advance;
   ASSERT_EQ(TTF_GlyphMetrics(font.ttf_font, 0x41F, &minx, &maxx, &miny, &maxy, &advance), 0);
   EXPECT_EQ(font.fontcache.Glyph[0xBF].maxx, maxx) << "the first byte is drawn as a Cyrillic letter";
+}
+
+TEST_F(FontEngineTest, WhenEverySlotIsTakenTheCurrentFontStays) {
+  // missing files still take their slots, which fills the table quickly
+  for (int i = 0; i < 256; i++) tSetFont(("no/such-font-" + std::to_string(i)).c_str(), 12);
+  for (const auto& font : FontEngine.Font) ASSERT_EQ(font.status, 1);
+  tSetFont(DEFAULT_FONT, 16);
+  int current = FontEngine.iCurrentFont;
+  tSetFont(DEFAULT_FONT, 99);
+  EXPECT_EQ(FontEngine.iCurrentFont, current);
+  EXPECT_EQ(tGetFontSize(), 16);
+  EXPECT_GT(tStrlen("still printing"), 0);
 }

@@ -112,6 +112,23 @@ TEST(RandomCarName, NeverRepeatsWithinAGame) {
   EXPECT_TRUE(log.contains("getRandomCarName(1) Car name generation failed!\n"));
 }
 
+TEST(RandomCarName, ShippedListsLastForHundredsOfModels) {
+  NameGenerator.init();
+  for (int style = 1; style <= 4; style++) {
+    SCOPED_TRACE(style);
+    Model.assign(1, CModel());
+    Owner[PLAYEROWNERID].carnameGenerator = style;
+    setRandomSeed(style);
+    std::set<std::string> names;
+    for (int i = 0; i < 300; i++) {
+      const std::string name = getRandomCarName(PLAYEROWNERID);
+      ASSERT_NE(name, "!ERROR!") << "after " << i << " models";
+      ASSERT_TRUE(names.insert(name).second) << "repeated " << name;
+      addModelNamed(name.c_str());
+    }
+  }
+}
+
 TEST(RandomCarName, RejectsUnfitNames) {
   freshGame();
   const std::string seventeen(17, 'q'), sixteen(16, 'q');

@@ -187,6 +187,32 @@ TEST_F(ReportStore, NewestFirstOrdering) {
   EXPECT_FALSE(reportSortTurn(0, 0));
 }
 
+TEST_F(ReportStore, ComposedTextFillsSubtextsAndNeverFormats) {
+  struct Case {
+    const char* title;
+    char t1;
+    const char* s1;
+    char t2;
+    const char* s2;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"A new car manufacturing company '%s' was registered in %s.", 'R', "Eagle", 'T',
+       "Asia", "A new car manufacturing company 'Eagle' was registered in Asia."},
+      {"No subtexts", 0, nullptr, 0, nullptr, "No subtexts"},
+      {"%s and %s", 0, nullptr, 'R', "second", " and second"},  // first position empty
+      {"100%% sure, %d%n%x %s", 'R', "ok", 0, nullptr, "100% sure, %d%n%x ok"},
+      {"more %s than %s subtexts %s", 'R', "one", 0, nullptr, "more one than  subtexts "},
+      {"trailing %", 0, nullptr, 0, nullptr, "trailing %"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    reportsClearAll();
+    addReport(REPORT_MISC, c.title, c.t1, c.s1, c.t2, c.s2);
+    EXPECT_EQ(reportComposeText(ReportPage.rep[0]), c.text);
+  }
+}
+
 TEST_F(ReportStore, BlockSizesFollowTheLayout) {
   struct Case {
     const char* what;

@@ -110,6 +110,27 @@ TEST(TextSets, LineBreakEscapeBecomesARealLineBreak)
     textloaderUnloadAll();
 }
 
+TEST(DevReload, ColoursVariablesAndTextsAreReadAgain)
+{
+    ScratchFolder folder;
+    resourcesDevReload();
+    folder.write("data/color.ini", "[red]\nr=200\n");
+    folder.write("data/variable.ini", "[width]\nv=10\n");
+    folder.write("data/minihelp.ini", "[a]\ntext=old\n");
+    colorSelect("red");
+    getVariable("width");
+    textloaderSelect("minihelp", "a");
+    folder.write("data/color.ini", "[red]\nr=201\n");
+    folder.write("data/variable.ini", "[width]\nv=11\n");
+    folder.write("data/minihelp.ini", "[a]\ntext=new\n");
+    resourcesDevReload();
+    colorSelect("red");
+    EXPECT_EQ(colorGetR(), 201);
+    EXPECT_EQ(getVariable("width"), 11);
+    EXPECT_STREQ(textloaderSelect("minihelp", "a"), "new");
+    resourcesDevReload();
+}
+
 TEST(TextSets, ReplaceAllWorksLeftToRightWithoutRescanning)
 {
     struct Case {

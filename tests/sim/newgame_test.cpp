@@ -249,21 +249,61 @@ TEST(NewGame, PlayerCompanyAndRules) {
   EXPECT_EQ(p.aimodel_active[1], 1);
   EXPECT_EQ(p.aimodel_active[19], 1);
   EXPECT_EQ(p.brandRegionBudget[REGION_NORTHAMERICA], 4);
-  EXPECT_FLOAT_EQ(p.brandRegionValue[REGION_NORTHAMERICA], 30.0f);
-  EXPECT_EQ(Game.money, 1000000);
+  // the silent first quarter has run: its books moved the starting money
+  EXPECT_EQ(Game.money, 1000000 + (long long)Game.lastBudget[BUDGET_TOTALINCOME] -
+                            Game.lastBudget[BUDGET_TOTALEXPENSES]);
   EXPECT_EQ(Game.lastBoardOfDirectors, 1900);
   // difficulty 4: (1 + 0.1) x 3.0 and (1 + 0.1) x 0.3
   EXPECT_FLOAT_EQ(Gamerules.factoryUpkeepMultiplier, 3.3f);
   EXPECT_FLOAT_EQ(Gamerules.factoryWorkersWagesMultiplier, 0.33f);
-  EXPECT_EQ(Model.size(), 1u);
+  ASSERT_GE(Model.size(), 2u);  // the starting car, on sale at home
+  EXPECT_EQ(Model[1].owner, PLAYEROWNERID);
+  EXPECT_EQ(Model[1].region[REGION_NORTHAMERICA].available, 1);
   EXPECT_EQ(Model[0].status, -1);
   EXPECT_EQ(Model[0].basePrice, 999999);
   EXPECT_STREQ(Model[0].name, "---#0---");
-  EXPECT_EQ(Component.size(), 1u);
   EXPECT_EQ(Component[0].status, -1);
+  EXPECT_STREQ(Component[0].name, "---#0---");
   EXPECT_EQ(Game.popupNewspaper, 0);
   startGame(REGION_NORTHAMERICA, 1905, 4, "Kept Name");
   EXPECT_STREQ(Owner[PLAYEROWNERID].name, "Kept Name");
+}
+
+TEST(NewGame, StartingEnginesAndChassis) {
+  struct Case {
+    int startWithCars, developerStuff, playerEngines, playerChassis;
+  };
+  // the developer's extra cars without the starting set need a chassis: the model maker
+  // designs one for them
+  const Case cases[] = {{1, 0, 1, 1}, {0, 0, 0, 0}, {1, 1, 2, 1}, {0, 1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.startWithCars << c.developerStuff);
+    Settings.enableStartWithCarsAndComponents = c.startWithCars;
+    Settings.enableStartWithDeveloperStuff = c.developerStuff;
+    startGame(REGION_SOUTHAMERICA, 1910);
+    int engines[OWNER_HARD_NUM] = {}, chassis[OWNER_HARD_NUM] = {};
+    for (size_t i = 1; i < Component.size(); i++) {
+      const CComponent& k = Component[i];
+      if (k.status != 1) continue;
+      if (k.type == COMPONENT_ENGINE) engines[k.owner]++;
+      if (k.type == COMPONENT_CHASSIS) chassis[k.owner]++;
+    }
+    EXPECT_EQ(engines[PLAYEROWNERID], c.playerEngines);
+    EXPECT_EQ(chassis[PLAYEROWNERID], c.playerChassis);
+    if (c.startWithCars) {
+      EXPECT_EQ(Component[Game.iLastSelectedEngine].owner, PLAYEROWNERID);
+      EXPECT_EQ(Component[Game.iLastSelectedEngine].type, COMPONENT_ENGINE);
+      EXPECT_EQ(Component[Game.iLastSelectedChassis].type, COMPONENT_CHASSIS);
+    }
+    for (int oid = 2; oid < OWNER_NUM; oid++) {
+      if (Owner[oid].status != 1) continue;
+      SCOPED_TRACE(Owner[oid].name);
+      EXPECT_EQ(engines[oid], 3);
+      EXPECT_EQ(chassis[oid], 3);
+    }
+  }
+  Settings.enableStartWithCarsAndComponents = 1;
+  Settings.enableStartWithDeveloperStuff = 0;
 }
 
 TEST(NewGame, CompaniesGetDistinctCrestsAndAsianNames) {
