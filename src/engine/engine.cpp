@@ -144,7 +144,7 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
   char* base = SDL_GetBasePath();
   internal_copyPath(Config.basePath, base ? base : "");
   SDL_free(base);
-  engineFindGameFolder(Config.basePath);
+  bool gameFolderFound = !engineFindGameFolder(Config.basePath).empty();
   internal_copyPath(Config.prefPath, internal_prefPath(gamename));
 
   const char* launch = "launchsettings.ini";
@@ -182,6 +182,10 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
     Log.i("Safe_mode - override settings, temp folder in app folder.\n");
   }
 
+  if (!gameFolderFound)
+    Log.e("[engine] no game folder found (one whose data/ holds defaultconfig.ini) here or above "
+          "\"%s\"; the game's files will be missing\n",
+          Config.basePath);
   Log.i("INIT\n");
   Log.i(" BasePath: \"%s\"\n PrefPath: \"%s\"\n", Config.basePath, Config.prefPath);
   Log.i(" Save files location: \"%s\"\n", Config.savePath);

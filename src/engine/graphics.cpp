@@ -584,10 +584,10 @@ void CEngineGraphicsDrawObject::deleteTextures() {
   unsigned* names[3] = {&textureNearest, &textureLinear, &textureCustomNearestReversed};
   for (unsigned* t : names) {
     if (*t == 0) continue;
+    // GL falls back to texture 0 when the bound name is deleted; keep the cache honest.
+    if (EngineGraphics.bind_texture2d == *t) EngineGraphics.bind_texture2d = 0;
     glDeleteTextures(1, t);
     *t = 0;
-    // GL falls back to texture 0 for a deleted bound name; keep the cache honest.
-    EngineGraphics.bind_texture2d = 0;
   }
 }
 
