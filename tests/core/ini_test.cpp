@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "core/ini.h"
 #include "core/log.h"
@@ -189,4 +192,30 @@ TEST(IniSystem, LogmeLogsReadsAndWrites) {
   size_t before = EngineLogInternal.errors.size();
   iniGetString(path.c_str(), "s", "k", "");
   EXPECT_EQ(EngineLogInternal.errors.size(), before);  // off by default
+}
+
+TEST(IniRead, SeesEveryChangeToAFileItReadBefore) {
+  std::string dir = coreScratchDir();
+  std::string a = dir + "a.ini", b = dir + "b.ini";
+  coreWriteFile(a, "[s]\nk=one\n");
+  coreWriteFile(b, "[s]\nk=two\n");
+  // Let the files settle so the reader may keep them between reads.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "one");
+  EXPECT_STREQ(iniGetString(b.c_str(), "s", "k", ""), "two");
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "one");
+
+  {  // rewritten in place by another program: same size, same file
+    std::FILE* f = std::fopen(a.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fputs("[s]\nk=six\n", f);
+    std::fclose(f);
+  }
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "six");
+  coreWriteFile(a, "[s]\nk=ten\n");  // and again at once
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "ten");
+  ASSERT_EQ(iniSaveString(a.c_str(), "s", "k", "our"), 1);
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "our");
+  std::remove(a.c_str());
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", "gone"), "gone");
 }

@@ -184,7 +184,9 @@ Snapshot takeSnapshot() {
   return s;
 }
 
-TEST(MarketShortcuts, SameSalesAsTheLiteralRules) {
+class MarketShortcuts : public simtest::World {};
+
+TEST_F(MarketShortcuts, SameSalesAsTheLiteralRules) {
   for (unsigned seed = 1; seed <= 60; seed++) {
     buildRandomWorld(seed);
     sellCarsLiterally();
