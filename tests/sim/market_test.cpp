@@ -129,6 +129,24 @@ TEST_F(Market, PricesAgainstTheAcceptedPrice) {
   EXPECT_EQ(Model[a].sold_total, 220);
 }
 
+TEST_F(Market, FreeModelsCountAsPriceOne) {
+  // A price of 0 or below enters the price index as 1: the model scores
+  // 2.0 * 600 / 1 = 1200 and the one at 600 (2.0) falls below a fifth of it.
+  // D 60, 20 per pass: the free model takes 2 a pass until the demand is gone.
+  for (int price : {0, -50}) {
+    simtest::resetWorld();
+    middleDemand(60);
+    const int f = addModel(2, 100, price, 0);
+    const int a = addModel(3, 100, 600, 0);
+    endturnSellCars();
+    // The score kept is the last round's, the mass market: P = int(600 * 0.6) = 360.
+    EXPECT_FLOAT_EQ(Model[f].score, 720) << price;
+    EXPECT_EQ(Model[f].sold_lastturn, 60) << price;
+    EXPECT_EQ(Model[a].sold_lastturn, 0) << price;
+    EXPECT_EQ(Model[f].income_lastturn, price * 60) << price;
+  }
+}
+
 TEST_F(Market, SalesStrategyFavoursThePlayer) {
   struct Case {
     int strategy;
