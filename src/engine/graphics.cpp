@@ -29,6 +29,10 @@ void (*gDropGlyphTexturesHook)() = nullptr;
 void (*gControllersInitHook)() = nullptr;
 
 static SDL_Window* graphics_window = nullptr;
+// The GL colour last sent, so runs of blits in one colour send it once; forgotten
+// with the texture state, whenever code outside the render layer may touch GL.
+static uint32_t graphics_glColor = 0;
+static bool graphics_glColorKnown = false;
 static SDL_GLContext graphics_context = nullptr;
 static int graphics_maxTextureSize = 0;
 // Shadow index of DrawCacheName: the same answers as its linear scan, without
@@ -56,6 +60,7 @@ static void internal_logSDLError(const char* format) {
 void CEngineGraphics::forgetTextureState() {
   enabled_texture2d = -1;
   bind_texture2d = 0xFFFFFFFFu;
+  graphics_glColorKnown = false;
 }
 
 void CEngineGraphics::resetPerFrame() {
@@ -110,6 +115,10 @@ void graphics_bindtexture2d(unsigned texture, int tracker) {
 }
 
 static void internal_color(const int c[4]) {
+  uint32_t packed = (uint32_t)c[0] | (uint32_t)c[1] << 8 | (uint32_t)c[2] << 16 | (uint32_t)c[3] << 24;
+  if (graphics_glColorKnown && packed == graphics_glColor) return;
+  graphics_glColor = packed;
+  graphics_glColorKnown = true;
   glColor4ub((GLubyte)c[0], (GLubyte)c[1], (GLubyte)c[2], (GLubyte)c[3]);
 }
 
@@ -569,6 +578,7 @@ void gBeginDirectOpenGLMode() {
   graphics_render_flush();
   graphics_enabletexture2d(0);
   glColor4ub(255, 255, 255, 255);
+  graphics_glColorKnown = false;
 }
 
 void gEndDirectOpenGLMode() {

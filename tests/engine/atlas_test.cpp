@@ -27,12 +27,13 @@ class Atlas : public RenderTest {
     return ids;
   }
   // One frame drawing every image; returns the binds that frame counted.
-  int frame(const std::vector<int>& ids) {
+  int frame(const std::vector<int>& ids, const char* artefact = nullptr) {
     RenderWindow::beginFrame();
     for (size_t i = 0; i < ids.size(); i++) gBlit(ids[i], 10 + 20 * (int)i, 10);
     int binds = gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0);
     lastPixels.clear();
     for (size_t i = 0; i < ids.size(); i++) lastPixels.push_back(RenderWindow::pixel(13 + 20 * (int)i, 12));
+    if (artefact) RenderWindow::save(artefact);
     RenderWindow::endFrame();
     return binds;
   }
@@ -43,7 +44,7 @@ TEST_F(Atlas, FirstFrameDrawsOrdinarilyThenFromTheAtlas) {
   std::vector<int> ids = smallImages("firstframe");
   EXPECT_EQ(frame(ids), 3) << "each image binds its own texture";
   std::vector<Rgba> ordinary = lastPixels;
-  EXPECT_EQ(frame(ids), 1) << "one atlas texture for all";
+  EXPECT_EQ(frame(ids, "atlas-second-frame.png"), 1) << "one atlas texture for all";
   for (size_t i = 0; i < ids.size(); i++) {
     EXPECT_TRUE(colorNear(lastPixels[i], ordinary[i])) << "image " << i;
     EXPECT_NE(Draw[ids[i]].atlasId, 0);
