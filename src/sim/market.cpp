@@ -337,7 +337,15 @@ struct RegionMarket {
     double restMax = -1;  // bounds are never negative; -1: nothing outside the head
   };
   BoundHead heads[SEGMENT_NUM];
-  std::vector<char> inHead[SEGMENT_NUM];
+  // The candidates outside the head that can score at all, kept together so
+  // that the rare full walk stays cheap.
+  struct Rest {
+    double perPrice;
+    int price;
+    int pos;
+  };
+  std::vector<Rest> rest[SEGMENT_NUM];
+  std::vector<char> inHead;
 
   void arrange() {
     for (auto& list : byType) list.clear();
@@ -349,7 +357,6 @@ struct RegionMarket {
     BoundHead& h = heads[w];
     h.count = 0;
     h.restMax = -1;
-    inHead[w].assign(cands.size(), 0);
     for (int pos = 0; pos < (int)cands.size(); pos++) {
       if (cands[pos].fa[w] <= 0) continue;  // never scores
       const double b = cands[pos].perPrice[w];
@@ -365,7 +372,11 @@ struct RegionMarket {
       }
       h.items[i] = {b, pos};
     }
-    for (int i = 0; i < h.count; i++) inHead[w][h.items[i].second] = 1;
+    inHead.assign(cands.size(), 0);
+    for (int i = 0; i < h.count; i++) inHead[h.items[i].second] = 1;
+    rest[w].clear();
+    for (int pos = 0; pos < (int)cands.size(); pos++)
+      if (!inHead[pos] && cands[pos].fa[w] > 0) rest[w].push_back({cands[pos].perPrice[w], cands[pos].price, pos});
   }
 
   void rank(int w, int k, int acceptedPrice, SalesList& list) const {
@@ -393,9 +404,9 @@ struct RegionMarket {
       tryOffer(h.items[i].second);
     }
     if (h.restMax < 0 || cannotEnter(h.restMax)) return;
-    for (int pos = 0; pos < (int)cands.size(); pos++) {
-      if (inHead[w][pos] || cands[pos].fa[w] <= 0 || cannotEnter(cands[pos].perPrice[w])) continue;
-      tryOffer(pos);
+    for (const Rest& e : rest[w]) {
+      if (2LL * e.price > priceLimit2 || cannotEnter(e.perPrice)) continue;
+      tryOffer(e.pos);
     }
   }
 };
@@ -452,7 +463,7 @@ int identicalPasses(const Seller* sellers, int reach, bool late, int demand, int
   long long passes = (demand - beforeLast - 1) / perPass + 1;
   for (int order = 0; order < reach; order++) {
     const int volume = passVolume(sellers[order], late);
-    if (volume > 0) passes = std::min<long long>(passes, sellers[order].storage / volume);
+    if (volume > 0 && sellers[order].storage < passes * volume) passes = sellers[order].storage / volume;
   }
   return (int)std::min<long long>(passes, remaining);
 }
