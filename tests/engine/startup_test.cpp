@@ -141,6 +141,20 @@ TEST_F(Startup, SafeModeKeepsEverythingInTheGameFolderAndOpensTheSmallWindow) {
   EXPECT_NE(readFile(game / "logs.txt").find("SAFE MODE is ON"), std::string::npos);
 }
 
+TEST_F(Startup, FailedConfigCopyIsReportedAndTheGameGoesOn) {
+  fs::path game = makeGameFolder("[screen]\n");
+  std::ofstream(game / "launchsettings.ini") << "[files]\nConfigFileInRootFolder = 1\nLogsFileInRootFolder = 1\n";
+  // A link into a folder that does not exist: the copy cannot create the file.
+  fs::create_symlink(game / "no-such-folder" / "config.ini", game / "config.ini");
+  GameRun run = runGame(game, home(), xdg(), "--frames 2");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  std::string log = readFile(game / "logs.txt");
+  EXPECT_NE(log.find("[fatal error] Something went very wrong... (paths, files and folders "
+                     "initialization failed)."),
+            std::string::npos);
+  EXPECT_NE(log.find("has no screen yet"), std::string::npos) << "start-up went on";
+}
+
 TEST_F(Startup, SkipToModeChoosesTheFirstMode) {
   struct Case {
     const char* config;
