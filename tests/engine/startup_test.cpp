@@ -155,6 +155,16 @@ TEST_F(Startup, FailedConfigCopyIsReportedAndTheGameGoesOn) {
   EXPECT_NE(log.find("has no screen yet"), std::string::npos) << "start-up went on";
 }
 
+TEST_F(Startup, UnusableWindowSizeFromTheConfigurationIsReplaced) {
+  fs::path game = makeGameFolder("[screen]\nwidth = 0\nheight = -5\n");
+  fs::path shot = root / "size.png";
+  GameRun run = runGame(game, home(), xdg(), "--frames 2 --screenshot '" + shot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(pictureSize(shot), std::make_pair(1024, 768));
+  EXPECT_NE(readFile(root / "xdg" / "Gearhold" / "logs.txt").find("window size 0x-5 out of range"),
+            std::string::npos);
+}
+
 TEST_F(Startup, SkipToModeChoosesTheFirstMode) {
   struct Case {
     const char* config;
