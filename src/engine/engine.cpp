@@ -122,6 +122,12 @@ std::string engineFindGameFolder(const char* basePath) {
     }
     if (p == p.parent_path()) break;
   }
+#ifdef GH_GAME_FOLDER_FALLBACK
+  if (internal_isGameFolder(GH_GAME_FOLDER_FALLBACK)) {
+    fs::current_path(GH_GAME_FOLDER_FALLBACK, ec);
+    if (!ec) return GH_GAME_FOLDER_FALLBACK;
+  }
+#endif
   return {};
 }
 

@@ -110,14 +110,16 @@ TEST_F(Startup, StartedElsewhereFindsTheGameFolderAndKeepsRelativeNames) {
   EXPECT_TRUE(fs::exists(root / "xdg" / "Gearhold" / "config.ini")) << "default config found";
 }
 
-TEST_F(Startup, NoGameFolderAnywhereIsLogged) {
+TEST_F(Startup, ProgramFarFromAnyGameFolderFallsBackToItsSourceTree) {
   fs::path bin = root / "bin";
   fs::create_directories(bin);
   fs::copy_file(GH_BINARY_DIR "/apps/gearhold", bin / "gearhold");
   std::string command = "cd '" + root.string() + "' && HOME='" + home() + "' XDG_DATA_HOME='" + xdg() +
                         "' timeout 60 '" + (bin / "gearhold").string() + "' --frames 1 >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_NE(readFile(root / "xdg" / "Gearhold" / "logs.txt").find("no game folder found"), std::string::npos);
+  std::string log = readFile(root / "xdg" / "Gearhold" / "logs.txt");
+  EXPECT_EQ(log.find("no game folder found"), std::string::npos);
+  EXPECT_TRUE(fs::exists(root / "xdg" / "Gearhold" / "config.ini"));
 }
 
 TEST_F(Startup, EmptyXdgDataHomeCountsAsUnset) {
