@@ -267,6 +267,14 @@ int iniSaveString(const char* filename, const char* section, const char* name, c
     Log.i("[ini][write] %s %s %s = %.*s\n", filename, section, name, static_cast<int>(newValue.size()),
           newValue.data());
 
+  // The reader drops blanks around a value and one pair of quotes: quote the values that
+  // would lose something that way, so every value reads back as written.
+  std::string stored(newValue);
+  if (!newValue.empty() && (isBlank(newValue.front()) || isBlank(newValue.back()) ||
+                            unquote(newValue).size() != newValue.size()))
+    stored = "\"" + stored + "\"";
+  newValue = stored;
+
   IniFile file;
   loadIniFile(filename, file);
   IniPlace place = findKey(file, section, name);

@@ -122,6 +122,12 @@ std::string engineFindGameFolder(const char* basePath) {
     }
     if (p == p.parent_path()) break;
   }
+#ifdef GH_GAME_FOLDER_FALLBACK
+  if (internal_isGameFolder(GH_GAME_FOLDER_FALLBACK)) {
+    fs::current_path(GH_GAME_FOLDER_FALLBACK, ec);
+    if (!ec) return GH_GAME_FOLDER_FALLBACK;
+  }
+#endif
   return {};
 }
 
@@ -199,13 +205,17 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
   if (Config.tempPath[0] && !fExists(Config.tempPath)) fMakeDir(Config.tempPath);
   if (!ok) {
     Log.fe("Something went very wrong... (paths, files and folders initialization failed).\n");
-    std::string logs = std::string(Config.writeLogsToRootFolder ? Config.basePath : Config.prefPath) +
-                       "logs.txt";
+    // The game folder is the working folder (the one holding data/), which is
+    // not always the program's own folder; point the player at the real places.
+    std::error_code ec;
+    std::string gameFolder = std::filesystem::current_path(ec).string() + "/";
+    std::string logs =
+        (Config.writeLogsToRootFolder ? gameFolder : std::string(Config.prefPath)) + "logs.txt";
     std::string text =
         "Something went very wrong during initialization (file system).\n\nIt's suggested to run "
         "the game in safe_mode (check launchsettings.ini or start the game with the \"safemode\" "
         "argument).";
-    text += "\n\nLogs can be found at: " + logs + "\n\nGame folder can be found at: " + Config.basePath;
+    text += "\n\nLogs can be found at: " + logs + "\n\nGame folder can be found at: " + gameFolder;
     engineShowErrorMessageBox("Warning", text.c_str());
   }
 

@@ -210,6 +210,18 @@ static void internal_validateDisplay(const char* message) {
   }
 }
 
+// A size from the configuration file below the window's minimum (0, negative)
+// or absurdly large would leave no usable window; such a size is replaced.
+static void internal_sanitizeWindowSize(const char* who, int& w, int& h) {
+  const int largest = 16384;
+  if (w >= Config.minScreenWidth && h >= Config.minScreenHeight && w <= largest && h <= largest) return;
+  int fixedW = w < Config.minScreenWidth ? Config.minScreenWidth : (w > largest ? largest : w);
+  int fixedH = h < Config.minScreenHeight ? Config.minScreenHeight : (h > largest ? largest : h);
+  Log.w("[%s] window size %dx%d out of range, using %dx%d\n", who, w, h, fixedW, fixedH);
+  w = fixedW;
+  h = fixedH;
+}
+
 static int internal_createWindow(const char* title, Uint32 flags, int w, int h) {
   graphics_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED_DISPLAY(Config.screenDisplay),
                                      SDL_WINDOWPOS_CENTERED_DISPLAY(Config.screenDisplay), w, h,
@@ -274,6 +286,7 @@ int gInit(int w, int h, int fullscreen, int enableaudio) {
     fullscreen = 1;
     Log.i("[gInit] Fullscreen changed to Borderless Window (Config setting).\n");
   }
+  internal_sanitizeWindowSize("gInit", w, h);
   Config.realScreenWidth = w;
   Config.realScreenHeight = h;
   Config.fullscreen = (char)fullscreen;
@@ -482,6 +495,7 @@ void gInvalidateTextureAll() {
 
 int gChangeResolution(int w, int h) {
   Log.i("Change resolution %d x %d\n", w, h);
+  internal_sanitizeWindowSize("gChangeResolution", w, h);
   Config.realScreenWidth = w;
   Config.realScreenHeight = h;
   if (graphics_context) SDL_GL_DeleteContext(graphics_context);

@@ -16,6 +16,7 @@
 #include "engine/ttfont.h"
 #include "game/game.h"
 #include "game/gamemodes.h"
+#include "gui/area.h"
 #include "gui/gui.h"
 #include "gui/resources.h"
 
@@ -743,6 +744,8 @@ void interfaceInit() {}
 
 void interfaceReset()
 {
+    if (EDIT_MODE && ENABLE_EDIT)
+        arDisplayEditor(); // the developer layout editor, over the page, under the tooltips
     internal_interfaceDrawTooltip();
     internal_invalidateAllTooltips();
     if (SIMPLEKEY == SDLK_PRINTSCREEN) {

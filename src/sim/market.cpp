@@ -219,6 +219,7 @@ struct Candidate {
   int carType;
   int price;
   bool salesBonus;
+  bool young;             // under 20 years: only those get a score at all
   float fa[SEGMENT_NUM];  // desirability times age factor, per wealth segment
   float multiplier;
   // Upper bound of the score per unit of accepted price, per segment, for a
@@ -235,13 +236,12 @@ Candidate makeCandidate(int id, int r, bool salesStrategy) {
   c.price = m.region[r].price;
   c.salesBonus = salesStrategy && m.owner == PLAYEROWNERID;
   c.multiplier = o.region[r].salesMultiplierFromOffices;
-  // Only models younger than 20 years get a score at all.
-  const bool young = Game.year < m.year + 20;
+  c.young = Game.year < m.year + 20;
   const double a = ageFactor(m);
   for (int w = 0; w < SEGMENT_NUM; w++) {
     const double x = (m.region[r].brand + m.quality + (double)o.brandSegmentValue[w]) / 50.0;
     const double f = x < 1 ? 0.5 : 0.5 * x;
-    c.fa[w] = young ? (float)(f * a) : 0.0f;
+    c.fa[w] = c.young ? (float)(f * a) : 0.0f;
     c.perPrice[w] = c.fa[w] * (c.salesBonus ? 1.2 : 1.0) * c.multiplier / std::max(1, c.price);
   }
   return c;
@@ -288,9 +288,23 @@ struct Ranked {
   float score;
 };
 
+// The score as the sales list needs it: right for every score that can be
+// positive; the shortcuts for a zero score may leave its sign.
 float exactScore(const Candidate& c, int w, int k, int acceptedPrice) {
   const float partial = scoreBeforePriceIndex(c, w, k, acceptedPrice);
-  return partial > 0 ? applyPriceIndex(partial, c.price, acceptedPrice) : partial;
+  return partial != 0 ? applyPriceIndex(partial, c.price, acceptedPrice) : partial;
+}
+
+// The score step by step without shortcuts, for the value the model keeps.
+float storedScore(const Candidate& c, int w, int k, int acceptedPrice) {
+  if (!c.young) return 0;
+  float score = c.fa[w];
+  if (c.carType != k) score = score / 5.0;
+  if (c.price > acceptedPrice) score = score / 2.0;
+  if (c.price > 1.5 * acceptedPrice) score = 0;
+  if (c.salesBonus) score = score * 1.2;
+  score = score * (double)c.multiplier;
+  return applyPriceIndex(score, c.price, acceptedPrice);
 }
 
 // Higher score first; equal scores keep the candidate order (model index), so
@@ -571,7 +585,7 @@ void endturnSellCars() {
     if (lastK) {
       const int accepted = acceptedPriceFor(r, SEGMENT_NUM - 1, lastK);
       for (const Candidate& c : market.cands)
-        Model[c.model].score = exactScore(c, SEGMENT_NUM - 1, lastK, accepted);
+        Model[c.model].score = storedScore(c, SEGMENT_NUM - 1, lastK, accepted);
     }
   }
 }

@@ -143,12 +143,18 @@ TEST(IniWrite, UpdatesInPlaceAndKeepsEveryOtherLine) {
        "[a]\r\nk=1\r\n\r\n[b]\r\nj=2\r\n"},
       {"quoted old value replaced", "[a]\nname=\"Old Co\"\n", "a", "name", "New",
        "[a]\nname=New\n"},
+      {"outer blanks are kept by quotes", "[a]\n", "a", "name", " Motor Co ",
+       "[a]\nname=\" Motor Co \"\n"},
+      {"a quoted value keeps its quotes", "[a]\n", "a", "name", "'x'", "[a]\nname=\"'x'\"\n"},
   };
   for (const Case& c : cases) {
     std::string path = coreScratchDir() + "w.ini";
     if (c.before) coreWriteFile(path, c.before);
     EXPECT_EQ(iniSaveString(path.c_str(), c.section, c.key, c.value), 1) << c.name;
     EXPECT_EQ(coreReadFile(path), c.after) << c.name;
+    std::string value = c.value;
+    std::string expected = value.substr(0, value.find('\n'));
+    EXPECT_EQ(iniGetString(path.c_str(), c.section, c.key, "<none>"), expected) << c.name;
   }
 }
 
