@@ -8,5 +8,6 @@ if(TARGET gearhold)
       -DSOURCE=${GH_SOURCE_DIR}
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/gui-gallery
       -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/gui-gallery.cmake)
-  set_tests_properties(GuiGallery.ShowsEveryWidgetAndClosesItsTiers PROPERTIES LABELS gui)
+  # Alone on the display: other tests moving the shared pointer would move ours.
+  set_tests_properties(GuiGallery.ShowsEveryWidgetAndClosesItsTiers PROPERTIES LABELS gui RUN_SERIAL TRUE)
 endif()

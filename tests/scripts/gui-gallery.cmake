@@ -36,7 +36,12 @@ function(pixel file x y out)
 endfunction()
 
 # The pointer rests on the tooltip button of the tooltips section.
-gallery(gui-gallery "2 move 560 400\n4 move 561 400\n6 move 562 401\n")
+# It is moved there every frame, so no stray pointer motion of the display can win.
+set(rest "")
+foreach(frame RANGE 2 11)
+  string(APPEND rest "${frame} move 560 400\n")
+endforeach()
+gallery(gui-gallery "${rest}")
 file(READ "${WORK}/xdg/Gearhold/logs.txt" log)
 string(FIND "${log}" "[error]" at)
 if(NOT at EQUAL -1)
