@@ -183,6 +183,23 @@ TEST_F(Startup, SkipToModeChoosesTheFirstMode) {
   }
 }
 
+TEST_F(Startup, ScriptedResizeRedrawsTheWholeNewWindow) {
+  fs::path shot = artefactFile("game-after-resize.png");
+  fs::path script = root / "resize.txt";
+  std::ofstream(script) << "2 resize 1280 900\n4 screenshot " << shot.string() << "\n5 quit\n";
+  GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(), "--script '" + script.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(pictureSize(shot), std::make_pair(1280, 900));
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load(shot.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+  ASSERT_NE(s, nullptr);
+  // Every corner of the new window was drawn (the screen is never left black).
+  for (auto [x, y] : {std::pair{2, 2}, {1277, 2}, {2, 897}, {1277, 897}}) {
+    const uint8_t* p = (const uint8_t*)s->pixels + y * s->pitch + x * 4;
+    EXPECT_GT(p[0] + p[1] + p[2], 20) << x << "," << y;
+  }
+  SDL_FreeSurface(s);
+}
+
 TEST_F(Startup, ScriptsQuitCleanlyAndBadScriptsStopWithExitCode2) {
   struct Case {
     const char* script;
