@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@ const std::string& setUp()
 {
     static const std::string folder = [] {
         std::string f = scratchFolder();
-        std::filesystem::current_path(GH_SOURCE_DIR);
         loadsaveUseFolder(f.c_str());
         Settings.autoSaveFrequency = 0;
         initGame();

@@ -1,6 +1,6 @@
 // The INI reader and writer on arbitrary files. The first line of the input names the
-// section and key to look up ("section key"); the rest is the file. Every value read
-// must fit its buffer, and a value written must read back the same.
+// section and key to look up and a value to write ("section key value"); the rest is the
+// file. Every value read must fit its buffer, and a value written must read back the same.
 #include <unistd.h>
 
 #include <cstddef>
@@ -31,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t space = query.find(' ');
   std::string section = query.substr(0, space);
   std::string key = space == std::string::npos ? "" : query.substr(space + 1);
+  size_t valueAt = key.find(' ');
+  std::string value = valueAt == std::string::npos ? "fuzz value" : key.substr(valueAt + 1);
+  if (valueAt != std::string::npos) key.resize(valueAt);
+  value = value.c_str();                             // what a C caller can pass
+  value = value.substr(0, value.find_first_of("\r\n"));  // the writer stops at a line break
 
   static const std::string path = "/tmp/gh_ini_fuzz_" + std::to_string(getpid()) + ".ini";
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -38,13 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(content.data(), 1, content.size(), f);
   std::fclose(f);
 
-  const char* value = iniGetString(path.c_str(), section.c_str(), key.c_str(), "");
-  if (std::strlen(value) > static_cast<size_t>(INI_VALUE_MAX)) __builtin_trap();
+  const char* read = iniGetString(path.c_str(), section.c_str(), key.c_str(), "");
+  if (std::strlen(read) > static_cast<size_t>(INI_VALUE_MAX)) __builtin_trap();
   iniGetInt(path.c_str(), section.c_str(), key.c_str(), "");
-  if (plainName(section) && plainName(key)) {
-    if (iniSaveString(path.c_str(), section.c_str(), key.c_str(), "fuzz value") != 1) __builtin_trap();
-    if (std::strcmp(iniGetString(path.c_str(), section.c_str(), key.c_str(), ""), "fuzz value") != 0)
-      __builtin_trap();
+  if (plainName(section) && plainName(key) && value.size() < 900) {
+    if (iniSaveString(path.c_str(), section.c_str(), key.c_str(), value.c_str()) != 1) __builtin_trap();
+    if (value != iniGetString(path.c_str(), section.c_str(), key.c_str(), "")) __builtin_trap();
   }
   std::remove(path.c_str());
   return 0;

@@ -13,6 +13,7 @@
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
 #include "gui/area.h"
+#include "gui/gui.h"
 #include "gui/resources.h"
 #include "placeholder.h"
 
@@ -52,7 +53,7 @@ static void internal_readFontSettings() {
   snprintf(Settings.fontTitle, 512, "%s", iniGetString(fonts, "title", "font", ""));
   if (iniGetInt("data/gui_style.ini", "style", "enabledefaultguifont", "0")) {
     const char* guiFont = iniGetString(fonts, "GUI", "font", "sansation/Sansation-Regular.ttf");
-    (void)guiFont;  // CGUIInterface::setDefaultFont(guiFont) once the button system exists
+    GUI.setDefaultFont(guiFont);
   }
 }
 
@@ -113,7 +114,9 @@ int SDL_main(int argc, char* argv[]) {
   }
 
   Log.i("Init (game,GUI,dev)\n");
-  // appSetCompilationDate(); CGUIInterface::init(); EngineHooks.guiClearAll = ...;
+  // appSetCompilationDate();
+  GUI.init();
+  EngineHooks.guiClearAll = CGUIInterface::clearAll;
   // developer-tools start hook (data/dev_variable.ini, then the layout-area store)
   arInit();
   EngineHooks.devFrame = internal_devFrame;

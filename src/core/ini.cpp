@@ -1,8 +1,11 @@
 #include "core/ini.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,6 +82,7 @@ struct IniFile {
   std::string text;
   std::vector<std::string_view> lines;
   bool exists = false;
+  std::vector<IniLine> parsed;  // parseLine of every line
   bool windowsLineEnds = false;
   bool byteOrderMark = false;
 };
@@ -99,6 +103,7 @@ void loadIniFile(const char* filename, IniFile& file) {
     std::string_view line = rest.substr(0, end);
     if (file.lines.empty() && !line.empty() && line.back() == '\r') file.windowsLineEnds = true;
     file.lines.push_back(line);
+    file.parsed.push_back(parseLine(line));
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
@@ -115,7 +120,7 @@ IniPlace findKey(const IniFile& file, std::string_view section, std::string_view
   IniPlace place;
   bool inSection = section.empty();  // keys above the first section belong to ""
   for (int i = 0; i < static_cast<int>(file.lines.size()); i++) {
-    IniLine line = parseLine(file.lines[i]);
+    const IniLine& line = file.parsed[i];
     if (line.kind == IniLine::SECTION) {
       if (place.sectionLine >= 0 && inSection) break;  // the first matching section serves
       inSection = sameName(line.name, section);
@@ -129,6 +134,67 @@ IniPlace findKey(const IniFile& file, std::string_view section, std::string_view
     }
   }
   return place;
+}
+
+// The file read last, kept while the file on disk is unchanged: screens and loaders read
+// many keys of one file in a row. Any change to the file (by us or by someone editing it)
+// changes its identity, so a cached copy is never stale.
+struct IniFileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified = {};
+  timespec changed = {};
+  bool operator==(const IniFileIdentity& o) const {
+    return device == o.device && inode == o.inode && size == o.size &&
+           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+struct IniCache {
+  std::string path;
+  IniFileIdentity identity;
+  IniFile file;  // never moved: its lines point into its own text
+};
+IniCache iniCache;
+const IniFile iniNoFile;
+
+bool identify(const char* filename, IniFileIdentity& identity) {
+  struct stat st;
+  if (stat(filename, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  identity.device = st.st_dev;
+  identity.inode = st.st_ino;
+  identity.size = st.st_size;
+  identity.modified = st.st_mtim;
+  identity.changed = st.st_ctim;
+  return true;
+}
+
+void forgetCachedFile() {
+  iniCache.path.clear();
+  iniCache.file = IniFile();
+}
+
+const IniFile& cachedIniFile(const char* filename) {
+  IniFileIdentity identity;
+  if (!identify(filename, identity)) return iniNoFile;
+  if (iniCache.path != filename || !(iniCache.identity == identity)) {
+    forgetCachedFile();
+    loadIniFile(filename, iniCache.file);
+    // Keep it only when the file did not change while we read it and was last written
+    // well before now: file times are coarse, so a file rewritten twice within one clock
+    // tick could keep its identity. Fresh files are simply read again next time.
+    IniFileIdentity after;
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    bool settled = now.tv_sec - identity.modified.tv_sec >= 2 && now.tv_sec - identity.changed.tv_sec >= 2;
+    if (settled && identify(filename, after) && after == identity) {
+      iniCache.path = filename;
+      iniCache.identity = identity;
+    }
+  }
+  return iniCache.file;
 }
 
 char* nextBuffer() {
@@ -152,10 +218,9 @@ const char* iniGetString(const char* filename, const char* section, const char* 
   char* buffer = nextBuffer();
   copyCut(buffer, orEmpty(defaultvalue));
   if (filename && name) {
-    IniFile file;
-    loadIniFile(filename, file);
+    const IniFile& file = cachedIniFile(filename);
     IniPlace place = findKey(file, orEmpty(section), name);
-    if (place.keyLine >= 0) copyCut(buffer, unquote(parseLine(file.lines[place.keyLine]).value));
+    if (place.keyLine >= 0) copyCut(buffer, unquote(file.parsed[place.keyLine].value));
   }
   if (IniSystem.logme)
     Log.i("[ini][read] %s %s %s = %s\n", orEmpty(filename), orEmpty(section), orEmpty(name), buffer);
@@ -183,6 +248,7 @@ int replaceFile(const char* filename, const std::string& content) {
   }
   bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
   written = std::fclose(out) == 0 && written;
+  forgetCachedFile();
   if (!written || std::rename(temporary.c_str(), filename) != 0) {
     Log.e("[ini][write] cannot write %s\n", filename);
     std::remove(temporary.c_str());
@@ -200,6 +266,14 @@ int iniSaveString(const char* filename, const char* section, const char* name, c
   if (IniSystem.logme)
     Log.i("[ini][write] %s %s %s = %.*s\n", filename, section, name, static_cast<int>(newValue.size()),
           newValue.data());
+
+  // The reader drops blanks around a value and one pair of quotes: quote the values that
+  // would lose something that way, so every value reads back as written.
+  std::string stored(newValue);
+  if (!newValue.empty() && (isBlank(newValue.front()) || isBlank(newValue.back()) ||
+                            unquote(newValue).size() != newValue.size()))
+    stored = "\"" + stored + "\"";
+  newValue = stored;
 
   IniFile file;
   loadIniFile(filename, file);

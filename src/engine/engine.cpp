@@ -122,6 +122,12 @@ std::string engineFindGameFolder(const char* basePath) {
     }
     if (p == p.parent_path()) break;
   }
+#ifdef GH_GAME_FOLDER_FALLBACK
+  if (internal_isGameFolder(GH_GAME_FOLDER_FALLBACK)) {
+    fs::current_path(GH_GAME_FOLDER_FALLBACK, ec);
+    if (!ec) return GH_GAME_FOLDER_FALLBACK;
+  }
+#endif
   return {};
 }
 
@@ -144,7 +150,7 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
   char* base = SDL_GetBasePath();
   internal_copyPath(Config.basePath, base ? base : "");
   SDL_free(base);
-  engineFindGameFolder(Config.basePath);
+  bool gameFolderFound = !engineFindGameFolder(Config.basePath).empty();
   internal_copyPath(Config.prefPath, internal_prefPath(gamename));
 
   const char* launch = "launchsettings.ini";
@@ -182,6 +188,10 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
     Log.i("Safe_mode - override settings, temp folder in app folder.\n");
   }
 
+  if (!gameFolderFound)
+    Log.e("[engine] no game folder found (one whose data/ holds defaultconfig.ini) here or above "
+          "\"%s\"; the game's files will be missing\n",
+          Config.basePath);
   Log.i("INIT\n");
   Log.i(" BasePath: \"%s\"\n PrefPath: \"%s\"\n", Config.basePath, Config.prefPath);
   Log.i(" Save files location: \"%s\"\n", Config.savePath);
@@ -195,13 +205,17 @@ int engineInit(int argc, char** argv, const char* gamename, int ei_createtempfol
   if (Config.tempPath[0] && !fExists(Config.tempPath)) fMakeDir(Config.tempPath);
   if (!ok) {
     Log.fe("Something went very wrong... (paths, files and folders initialization failed).\n");
-    std::string logs = std::string(Config.writeLogsToRootFolder ? Config.basePath : Config.prefPath) +
-                       "logs.txt";
+    // The game folder is the working folder (the one holding data/), which is
+    // not always the program's own folder; point the player at the real places.
+    std::error_code ec;
+    std::string gameFolder = std::filesystem::current_path(ec).string() + "/";
+    std::string logs =
+        (Config.writeLogsToRootFolder ? gameFolder : std::string(Config.prefPath)) + "logs.txt";
     std::string text =
         "Something went very wrong during initialization (file system).\n\nIt's suggested to run "
         "the game in safe_mode (check launchsettings.ini or start the game with the \"safemode\" "
         "argument).";
-    text += "\n\nLogs can be found at: " + logs + "\n\nGame folder can be found at: " + Config.basePath;
+    text += "\n\nLogs can be found at: " + logs + "\n\nGame folder can be found at: " + gameFolder;
     engineShowErrorMessageBox("Warning", text.c_str());
   }
 

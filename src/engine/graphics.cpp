@@ -29,6 +29,10 @@ void (*gDropGlyphTexturesHook)() = nullptr;
 void (*gControllersInitHook)() = nullptr;
 
 static SDL_Window* graphics_window = nullptr;
+// The GL colour last sent, so runs of blits in one colour send it once; forgotten
+// with the texture state, whenever code outside the render layer may touch GL.
+static uint32_t graphics_glColor = 0;
+static bool graphics_glColorKnown = false;
 static SDL_GLContext graphics_context = nullptr;
 static int graphics_maxTextureSize = 0;
 // Shadow index of DrawCacheName: the same answers as its linear scan, without
@@ -56,6 +60,7 @@ static void internal_logSDLError(const char* format) {
 void CEngineGraphics::forgetTextureState() {
   enabled_texture2d = -1;
   bind_texture2d = 0xFFFFFFFFu;
+  graphics_glColorKnown = false;
 }
 
 void CEngineGraphics::resetPerFrame() {
@@ -110,6 +115,10 @@ void graphics_bindtexture2d(unsigned texture, int tracker) {
 }
 
 static void internal_color(const int c[4]) {
+  uint32_t packed = (uint32_t)c[0] | (uint32_t)c[1] << 8 | (uint32_t)c[2] << 16 | (uint32_t)c[3] << 24;
+  if (graphics_glColorKnown && packed == graphics_glColor) return;
+  graphics_glColor = packed;
+  graphics_glColorKnown = true;
   glColor4ub((GLubyte)c[0], (GLubyte)c[1], (GLubyte)c[2], (GLubyte)c[3]);
 }
 
@@ -201,6 +210,18 @@ static void internal_validateDisplay(const char* message) {
   }
 }
 
+// A size from the configuration file below the window's minimum (0, negative)
+// or absurdly large would leave no usable window; such a size is replaced.
+static void internal_sanitizeWindowSize(const char* who, int& w, int& h) {
+  const int largest = 16384;
+  if (w >= Config.minScreenWidth && h >= Config.minScreenHeight && w <= largest && h <= largest) return;
+  int fixedW = w < Config.minScreenWidth ? Config.minScreenWidth : (w > largest ? largest : w);
+  int fixedH = h < Config.minScreenHeight ? Config.minScreenHeight : (h > largest ? largest : h);
+  Log.w("[%s] window size %dx%d out of range, using %dx%d\n", who, w, h, fixedW, fixedH);
+  w = fixedW;
+  h = fixedH;
+}
+
 static int internal_createWindow(const char* title, Uint32 flags, int w, int h) {
   graphics_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED_DISPLAY(Config.screenDisplay),
                                      SDL_WINDOWPOS_CENTERED_DISPLAY(Config.screenDisplay), w, h,
@@ -265,6 +286,7 @@ int gInit(int w, int h, int fullscreen, int enableaudio) {
     fullscreen = 1;
     Log.i("[gInit] Fullscreen changed to Borderless Window (Config setting).\n");
   }
+  internal_sanitizeWindowSize("gInit", w, h);
   Config.realScreenWidth = w;
   Config.realScreenHeight = h;
   Config.fullscreen = (char)fullscreen;
@@ -473,6 +495,7 @@ void gInvalidateTextureAll() {
 
 int gChangeResolution(int w, int h) {
   Log.i("Change resolution %d x %d\n", w, h);
+  internal_sanitizeWindowSize("gChangeResolution", w, h);
   Config.realScreenWidth = w;
   Config.realScreenHeight = h;
   if (graphics_context) SDL_GL_DeleteContext(graphics_context);
@@ -569,6 +592,7 @@ void gBeginDirectOpenGLMode() {
   graphics_render_flush();
   graphics_enabletexture2d(0);
   glColor4ub(255, 255, 255, 255);
+  graphics_glColorKnown = false;
 }
 
 void gEndDirectOpenGLMode() {
@@ -584,10 +608,10 @@ void CEngineGraphicsDrawObject::deleteTextures() {
   unsigned* names[3] = {&textureNearest, &textureLinear, &textureCustomNearestReversed};
   for (unsigned* t : names) {
     if (*t == 0) continue;
+    // GL falls back to texture 0 when the bound name is deleted; keep the cache honest.
+    if (EngineGraphics.bind_texture2d == *t) EngineGraphics.bind_texture2d = 0;
     glDeleteTextures(1, t);
     *t = 0;
-    // GL falls back to texture 0 for a deleted bound name; keep the cache honest.
-    EngineGraphics.bind_texture2d = 0;
   }
 }
 

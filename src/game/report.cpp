@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/config.h"
 #include "core/file.h"
@@ -30,23 +31,35 @@ int64_t fBytesLeft() {
 
 // --- writing -------------------------------------------------------------------------
 
-// Integers go out as 32-bit little-endian whatever the machine, so saves move between
-// platforms.
-int writeInt(int value) {
-  uint32_t u = static_cast<uint32_t>(value);
-  unsigned char bytes[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-                            static_cast<unsigned char>(u >> 16),
-                            static_cast<unsigned char>(u >> 24)};
-  return fWrite(bytes, 4);
+// The block is built in memory and written in one go. Integers go out as 32-bit
+// little-endian whatever the machine, so saves move between platforms.
+using Bytes = std::vector<unsigned char>;
+
+void putInt(Bytes& out, int value) {
+  const uint32_t u = static_cast<uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(u >> shift));
 }
 
 // Length, the characters, one zero byte.
-int writeString(const std::string& s) {
-  int ok = writeInt(static_cast<int>(s.size()));
-  if (!s.empty()) ok &= fWrite(s.data(), static_cast<int>(s.size()));
-  const char zero = 0;
-  ok &= fWrite(&zero, 1);
-  return ok;
+void putString(Bytes& out, const std::string& s) {
+  putInt(out, static_cast<int>(s.size()));
+  out.insert(out.end(), s.begin(), s.end());
+  out.push_back(0);
+}
+
+void putRecord(Bytes& out, const CReportPage::CReport& r) {
+  for (int v : {r.datatype, r.folder, r.type, r.subtype, r.turn, r.year, r.quarter})
+    putInt(out, v);
+  if (r.datatype > 0)
+    for (int v : {r.target, r.target2, r.image}) putInt(out, v);
+  putString(out, r.title);
+  putInt(out, r.numSubtext);
+  for (int i = 0; i < r.numSubtext && i < REPORT_SUBTEXT_NUM; i++)
+    putString(out, r.subtextString[i]);
+}
+
+int writeBytes(const Bytes& bytes) {
+  return bytes.empty() || fWrite(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 bool reportFitsInSave(const CReportPage::CReport& r) {
@@ -127,14 +140,9 @@ int CReportPage::CReport::save() const {
     Log.e("Load/Save report - load/save failed (string too long)\n");
     return -1;
   }
-  int ok = 1;
-  for (int v : {datatype, folder, type, subtype, turn, year, quarter}) ok &= writeInt(v);
-  if (datatype > 0)
-    for (int v : {target, target2, image}) ok &= writeInt(v);
-  ok &= writeString(title);
-  ok &= writeInt(numSubtext);
-  for (int i = 0; i < numSubtext; i++) ok &= writeString(subtextString[i]);
-  return ok ? 1 : -1;
+  Bytes out;
+  putRecord(out, *this);
+  return writeBytes(out) ? 1 : -1;
 }
 
 int CReportPage::CReport::load() {
@@ -260,11 +268,14 @@ int CReportPage::save() {
     Log.e("Load/Save error (reports)\n");
     return -1;
   }
-  int ok = writeInt(static_cast<int>(rep.size())) ? 1 : -1;
-  for (const CReport& r : rep)
-    if (ok == 1) ok = r.save();
-  if (ok != 1) Log.e("Load/Save error (reports)\n");
-  return ok;
+  Bytes out;
+  putInt(out, static_cast<int>(rep.size()));
+  for (const CReport& r : rep) putRecord(out, r);
+  if (!writeBytes(out)) {
+    Log.e("Load/Save error (reports)\n");
+    return -1;
+  }
+  return 1;
 }
 
 int CReportPage::load() {

@@ -3,7 +3,7 @@
 // design into its cost, weight, power and ratings, and turns a finished car
 // design into a car model that can be sold.
 
-struct CComponent;
+class CComponent;
 
 // Preset templates for ready-made components (computer companies, new game).
 enum ccauto_enum {

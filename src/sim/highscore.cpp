@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 
 #include "core/config.h"
 #include "core/ini.h"
@@ -135,15 +134,13 @@ void highscoreAdd()
     e.version_minor = Game.version_minor;
     e.gamemode = Game.gameMode;
     e.setName(gameModeName(Game.gameMode).c_str());
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    e.year = local.tm_year + 1900;
-    e.month = local.tm_mon + 1;
-    e.day = local.tm_mday;
-    e.hour = local.tm_hour;
-    e.minute = local.tm_min;
-    e.second = local.tm_sec;
+    const CLocalTime t = loadsaveLocalTime();
+    e.year = t.year;
+    e.month = t.month;
+    e.day = t.day;
+    e.hour = t.hour;
+    e.minute = t.minute;
+    e.second = t.second;
     e.difficulty = Game.difficulty;
     e.turn = Game.turn;
     e.score = Game.score;

@@ -306,17 +306,23 @@ int loadReports(const char* filename, const CLoadStage& s)
 
 }  // namespace
 
-void CSaveFileHeader::updateDateAndTime()
+CLocalTime loadsaveLocalTime()
 {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    year = local.tm_year + 1900;
-    month = local.tm_mon + 1;
-    day = local.tm_mday;
-    hour = local.tm_hour;
-    minute = local.tm_min;
-    second = local.tm_sec;
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void CSaveFileHeader::updateDateAndTime()
+{
+    const CLocalTime t = loadsaveLocalTime();
+    year = t.year;
+    month = t.month;
+    day = t.day;
+    hour = t.hour;
+    minute = t.minute;
+    second = t.second;
 }
 
 void CSaveFileHeader::clear()

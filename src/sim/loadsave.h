@@ -75,6 +75,12 @@ bool loadsaveSortByDate(const CSaveFileList& a, const CSaveFileList& b);
 // "/"), for programs and tests that must not touch the player's own files.
 void loadsaveUseFolder(const char* folder);
 
+// The local time, month 1..12, as save files and high scores record it.
+struct CLocalTime {
+    int year, month, day, hour, minute, second;
+};
+CLocalTime loadsaveLocalTime();
+
 // Whole-file helpers shared by the save game and the high-score file.
 // Read: 0, -2 when the file does not exist, -1 when it cannot be read.
 int loadsaveReadWholeFile(const char* path, std::vector<uint8_t>& out);

@@ -219,6 +219,7 @@ struct Candidate {
   int carType;
   int price;
   bool salesBonus;
+  bool young;             // under 20 years: only those get a score at all
   float fa[SEGMENT_NUM];  // desirability times age factor, per wealth segment
   float multiplier;
   // Upper bound of the score per unit of accepted price, per segment, for a
@@ -235,13 +236,12 @@ Candidate makeCandidate(int id, int r, bool salesStrategy) {
   c.price = m.region[r].price;
   c.salesBonus = salesStrategy && m.owner == PLAYEROWNERID;
   c.multiplier = o.region[r].salesMultiplierFromOffices;
-  // Only models younger than 20 years get a score at all.
-  const bool young = Game.year < m.year + 20;
+  c.young = Game.year < m.year + 20;
   const double a = ageFactor(m);
   for (int w = 0; w < SEGMENT_NUM; w++) {
     const double x = (m.region[r].brand + m.quality + (double)o.brandSegmentValue[w]) / 50.0;
     const double f = x < 1 ? 0.5 : 0.5 * x;
-    c.fa[w] = young ? (float)(f * a) : 0.0f;
+    c.fa[w] = c.young ? (float)(f * a) : 0.0f;
     c.perPrice[w] = c.fa[w] * (c.salesBonus ? 1.2 : 1.0) * c.multiplier / std::max(1, c.price);
   }
   return c;
@@ -288,9 +288,23 @@ struct Ranked {
   float score;
 };
 
+// The score as the sales list needs it: right for every score that can be
+// positive; the shortcuts for a zero score may leave its sign.
 float exactScore(const Candidate& c, int w, int k, int acceptedPrice) {
   const float partial = scoreBeforePriceIndex(c, w, k, acceptedPrice);
-  return partial > 0 ? applyPriceIndex(partial, c.price, acceptedPrice) : partial;
+  return partial != 0 ? applyPriceIndex(partial, c.price, acceptedPrice) : partial;
+}
+
+// The score step by step without shortcuts, for the value the model keeps.
+float storedScore(const Candidate& c, int w, int k, int acceptedPrice) {
+  if (!c.young) return 0;
+  float score = c.fa[w];
+  if (c.carType != k) score = score / 5.0;
+  if (c.price > acceptedPrice) score = score / 2.0;
+  if (c.price > 1.5 * acceptedPrice) score = 0;
+  if (c.salesBonus) score = score * 1.2;
+  score = score * (double)c.multiplier;
+  return applyPriceIndex(score, c.price, acceptedPrice);
 }
 
 // Higher score first; equal scores keep the candidate order (model index), so
@@ -337,7 +351,15 @@ struct RegionMarket {
     double restMax = -1;  // bounds are never negative; -1: nothing outside the head
   };
   BoundHead heads[SEGMENT_NUM];
-  std::vector<char> inHead[SEGMENT_NUM];
+  // The candidates outside the head that can score at all, kept together so
+  // that the rare full walk stays cheap.
+  struct Rest {
+    double perPrice;
+    int price;
+    int pos;
+  };
+  std::vector<Rest> rest[SEGMENT_NUM];
+  std::vector<char> inHead;
 
   void arrange() {
     for (auto& list : byType) list.clear();
@@ -349,7 +371,6 @@ struct RegionMarket {
     BoundHead& h = heads[w];
     h.count = 0;
     h.restMax = -1;
-    inHead[w].assign(cands.size(), 0);
     for (int pos = 0; pos < (int)cands.size(); pos++) {
       if (cands[pos].fa[w] <= 0) continue;  // never scores
       const double b = cands[pos].perPrice[w];
@@ -365,7 +386,11 @@ struct RegionMarket {
       }
       h.items[i] = {b, pos};
     }
-    for (int i = 0; i < h.count; i++) inHead[w][h.items[i].second] = 1;
+    inHead.assign(cands.size(), 0);
+    for (int i = 0; i < h.count; i++) inHead[h.items[i].second] = 1;
+    rest[w].clear();
+    for (int pos = 0; pos < (int)cands.size(); pos++)
+      if (!inHead[pos] && cands[pos].fa[w] > 0) rest[w].push_back({cands[pos].perPrice[w], cands[pos].price, pos});
   }
 
   void rank(int w, int k, int acceptedPrice, SalesList& list) const {
@@ -393,9 +418,9 @@ struct RegionMarket {
       tryOffer(h.items[i].second);
     }
     if (h.restMax < 0 || cannotEnter(h.restMax)) return;
-    for (int pos = 0; pos < (int)cands.size(); pos++) {
-      if (inHead[w][pos] || cands[pos].fa[w] <= 0 || cannotEnter(cands[pos].perPrice[w])) continue;
-      tryOffer(pos);
+    for (const Rest& e : rest[w]) {
+      if (2LL * e.price > priceLimit2 || cannotEnter(e.perPrice)) continue;
+      tryOffer(e.pos);
     }
   }
 };
@@ -452,7 +477,7 @@ int identicalPasses(const Seller* sellers, int reach, bool late, int demand, int
   long long passes = (demand - beforeLast - 1) / perPass + 1;
   for (int order = 0; order < reach; order++) {
     const int volume = passVolume(sellers[order], late);
-    if (volume > 0) passes = std::min<long long>(passes, sellers[order].storage / volume);
+    if (volume > 0 && sellers[order].storage < passes * volume) passes = sellers[order].storage / volume;
   }
   return (int)std::min<long long>(passes, remaining);
 }
@@ -560,7 +585,7 @@ void endturnSellCars() {
     if (lastK) {
       const int accepted = acceptedPriceFor(r, SEGMENT_NUM - 1, lastK);
       for (const Candidate& c : market.cands)
-        Model[c.model].score = exactScore(c, SEGMENT_NUM - 1, lastK, accepted);
+        Model[c.model].score = storedScore(c, SEGMENT_NUM - 1, lastK, accepted);
     }
   }
 }

@@ -2,7 +2,7 @@
 // The market: what buyers think of every car model (quality, brand), the
 // regional prices, marketing budgets and brand values, and the quarter's sales.
 
-struct CModel;
+class CModel;
 
 // Recomputes m->quality from its ratings and today's buyer expectations.
 // Does nothing unless m->status is 1.

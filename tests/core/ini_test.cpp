@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "core/ini.h"
 #include "core/log.h"
@@ -140,12 +143,18 @@ TEST(IniWrite, UpdatesInPlaceAndKeepsEveryOtherLine) {
        "[a]\r\nk=1\r\n\r\n[b]\r\nj=2\r\n"},
       {"quoted old value replaced", "[a]\nname=\"Old Co\"\n", "a", "name", "New",
        "[a]\nname=New\n"},
+      {"outer blanks are kept by quotes", "[a]\n", "a", "name", " Motor Co ",
+       "[a]\nname=\" Motor Co \"\n"},
+      {"a quoted value keeps its quotes", "[a]\n", "a", "name", "'x'", "[a]\nname=\"'x'\"\n"},
   };
   for (const Case& c : cases) {
     std::string path = coreScratchDir() + "w.ini";
     if (c.before) coreWriteFile(path, c.before);
     EXPECT_EQ(iniSaveString(path.c_str(), c.section, c.key, c.value), 1) << c.name;
     EXPECT_EQ(coreReadFile(path), c.after) << c.name;
+    std::string value = c.value;
+    std::string expected = value.substr(0, value.find('\n'));
+    EXPECT_EQ(iniGetString(path.c_str(), c.section, c.key, "<none>"), expected) << c.name;
   }
 }
 
@@ -189,4 +198,30 @@ TEST(IniSystem, LogmeLogsReadsAndWrites) {
   size_t before = EngineLogInternal.errors.size();
   iniGetString(path.c_str(), "s", "k", "");
   EXPECT_EQ(EngineLogInternal.errors.size(), before);  // off by default
+}
+
+TEST(IniRead, SeesEveryChangeToAFileItReadBefore) {
+  std::string dir = coreScratchDir();
+  std::string a = dir + "a.ini", b = dir + "b.ini";
+  coreWriteFile(a, "[s]\nk=one\n");
+  coreWriteFile(b, "[s]\nk=two\n");
+  // Let the files settle so the reader may keep them between reads.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "one");
+  EXPECT_STREQ(iniGetString(b.c_str(), "s", "k", ""), "two");
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "one");
+
+  {  // rewritten in place by another program: same size, same file
+    std::FILE* f = std::fopen(a.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fputs("[s]\nk=six\n", f);
+    std::fclose(f);
+  }
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "six");
+  coreWriteFile(a, "[s]\nk=ten\n");  // and again at once
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "ten");
+  ASSERT_EQ(iniSaveString(a.c_str(), "s", "k", "our"), 1);
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", ""), "our");
+  std::remove(a.c_str());
+  EXPECT_STREQ(iniGetString(a.c_str(), "s", "k", "gone"), "gone");
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/config.h"
@@ -70,6 +71,24 @@ TEST(Log, UnwritableFolderTurnsFileLoggingOffButKeepsTheList) {
   EXPECT_EQ(Log.status, 4);  // the write failure stays the headline
   EXPECT_EQ(EngineLogInternal.errors.size(), 2u);
   EXPECT_EQ(coreReadFile(dir + "missing/logs.txt"), "<missing>");
+}
+
+TEST(Log, FolderRemovedDuringTheRunStopsTheFileAtTheFirstFailedAppend) {
+  std::string dir = coreScratchDir() + "run/";
+  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+  std::string path = startLogIn(dir);
+  Log.i("written\n");
+  EXPECT_EQ(coreReadFile(path), "written\n");
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  ASSERT_EQ(rmdir(dir.c_str()), 0);
+  Log.i("lost\n");
+  EXPECT_EQ(Log.status, 4);
+  EXPECT_EQ(Log.logInternalErrorType, -2);
+  EXPECT_EQ(Log.logInternalErrorSystemErrno, ENOENT);
+  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);  // the folder is back, but the run stays off
+  Log.i("still off\n");
+  EXPECT_EQ(coreReadFile(path), "<missing>");
+  EXPECT_EQ(EngineLogInternal.errors.size(), 3u);
 }
 
 TEST(Log, RootFolderSwitchWritesIntoTheWorkingFolder) {

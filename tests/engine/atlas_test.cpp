@@ -27,12 +27,13 @@ class Atlas : public RenderTest {
     return ids;
   }
   // One frame drawing every image; returns the binds that frame counted.
-  int frame(const std::vector<int>& ids) {
+  int frame(const std::vector<int>& ids, const char* artefact = nullptr) {
     RenderWindow::beginFrame();
     for (size_t i = 0; i < ids.size(); i++) gBlit(ids[i], 10 + 20 * (int)i, 10);
     int binds = gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0);
     lastPixels.clear();
     for (size_t i = 0; i < ids.size(); i++) lastPixels.push_back(RenderWindow::pixel(13 + 20 * (int)i, 12));
+    if (artefact) RenderWindow::save(artefact);
     RenderWindow::endFrame();
     return binds;
   }
@@ -43,12 +44,49 @@ TEST_F(Atlas, FirstFrameDrawsOrdinarilyThenFromTheAtlas) {
   std::vector<int> ids = smallImages("firstframe");
   EXPECT_EQ(frame(ids), 3) << "each image binds its own texture";
   std::vector<Rgba> ordinary = lastPixels;
-  EXPECT_EQ(frame(ids), 1) << "one atlas texture for all";
+  EXPECT_EQ(frame(ids, "atlas-second-frame.png"), 1) << "one atlas texture for all";
   for (size_t i = 0; i < ids.size(); i++) {
     EXPECT_TRUE(colorNear(lastPixels[i], ordinary[i])) << "image " << i;
     EXPECT_NE(Draw[ids[i]].atlasId, 0);
   }
   EXPECT_EQ(frame(ids), 1);
+}
+
+TEST_F(Atlas, AtlasDrawMatchesTheOrdinaryDrawPixelForPixel) {
+  // Edges that differ from the inside: a sub-rectangle one texel off shows at once.
+  std::string a = makeImage("edges-a.png",
+                            "-size 8x6 xc:red -fill lime -draw 'line 7,0 7,5' -fill blue "
+                            "-draw 'line 0,5 7,5' -fill yellow -draw 'point 0,0' PNG32:");
+  std::string b = makeImage("edges-b.png", "-size 5x6 xc:white -fill black -draw 'line 0,0 0,5' PNG32:");
+  std::vector<int> ids = {gGetImageIdFromFilename(a.c_str()), gGetImageIdFromFilename(b.c_str())};
+  auto grab = [&](bool stretched) {
+    std::vector<Rgba> px;
+    RenderWindow::beginFrame();
+    for (size_t i = 0; i < ids.size(); i++) {
+      int w = gGetImageVariable(GRAPHICS_IMAGE_WIDTH, ids[i], 0, 0), h = 6;
+      int x = 10 + 40 * (int)i;
+      gBlit(ids[i], x, 10, stretched ? w * 3 : w, stretched ? h * 3 : h);
+      for (int y = 10; y < 10 + (stretched ? h * 3 : h); y++)
+        for (int xx = x; xx < x + (stretched ? w * 3 : w); xx++) px.push_back(RenderWindow::pixel(xx, y));
+    }
+    int binds = gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0);
+    RenderWindow::endFrame();
+    return std::make_pair(binds, px);
+  };
+  gSetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT, 0);  // stretched draws stay on the nearest texture
+  auto ordinary = grab(false);
+  auto atlas = grab(false);
+  auto atlasStretched = grab(true);
+  EXPECT_EQ(ordinary.first, 2);
+  EXPECT_EQ(atlas.first, 1);
+  ASSERT_EQ(ordinary.second.size(), atlas.second.size());
+  for (size_t i = 0; i < ordinary.second.size(); i++)
+    ASSERT_TRUE(colorNear(atlas.second[i], ordinary.second[i], 0)) << "pixel " << i;
+  Config.enableExperimentalOptimization = 0;
+  auto plainStretched = grab(true);
+  ASSERT_EQ(plainStretched.second.size(), atlasStretched.second.size());
+  for (size_t i = 0; i < plainStretched.second.size(); i++)
+    ASSERT_TRUE(colorNear(atlasStretched.second[i], plainStretched.second[i], 0)) << "stretched pixel " << i;
 }
 
 TEST_F(Atlas, ImagesOver128PixelsAreIgnored) {

@@ -311,6 +311,47 @@ TEST_F(Renderer, ModesPersistAcrossFramesButLoadFiltersDoNot) {
   EXPECT_EQ(gGetMode(100), 0);
 }
 
+TEST_F(Renderer, ColoursAreClampedAndModifiedInRange) {
+  gSetColor(300, -5, 128, 999);
+  EXPECT_EQ(gGetVariable(GRAPHICS_CURRENTCOLOR_R, 0), 255);
+  EXPECT_EQ(gGetVariable(GRAPHICS_CURRENTCOLOR_G, 0), 0);
+  EXPECT_EQ(gGetVariable(GRAPHICS_CURRENTCOLOR_B, 0), 128);
+  EXPECT_EQ(gGetVariable(GRAPHICS_CURRENTCOLOR_A, 0), 255);
+  gSetColor(100, 200, 50, 77);
+  gModifyColor(2.0f);
+  EXPECT_EQ(EngineGraphics.r, 200);
+  EXPECT_EQ(EngineGraphics.g, 255);
+  EXPECT_EQ(EngineGraphics.b, 100);
+  EXPECT_EQ(EngineGraphics.a, 77) << "alpha kept";
+  gSetSecondaryColorModified(200, 100, 50, 10, 1.5f);
+  EXPECT_EQ(EngineGraphics.r2, 255);
+  EXPECT_EQ(EngineGraphics.g2, 150);
+  EXPECT_EQ(EngineGraphics.b2, 75);
+  EXPECT_EQ(EngineGraphics.a2, 10);
+  EXPECT_EQ(gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 10), -1);
+}
+
+TEST_F(Renderer, CountersRollOverAtTheEndOfTheFrame) {
+  int id = quadrantId();
+  gFillRect(0, 0, 5, 5);
+  gRect(10, 0, 5, 5);
+  gBlit(id, 20, 0);
+  unsigned reversed = gExGetImageGLTextureCustomReversed(id);
+  ASSERT_NE(reversed, 0u);
+  graphics_bindtexture2d(0, 12);  // not a tracker: counted as a bind, in no tracker
+  graphics_bindtexture2d(reversed, 2);
+  graphics_bindtexture2d(reversed, 2);  // already bound: no bind at all
+  int binds = gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 0);
+  EXPECT_EQ(gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 2), 1);
+  RenderWindow::endFrame();
+  EXPECT_EQ(EngineGraphics.cnt_prevframe_tris, 2 + 8 + 2);
+  EXPECT_EQ(EngineGraphics.cnt_prevframe_bindtexture, binds);
+  EXPECT_EQ(EngineGraphics.cnt_tris, 0);
+  EXPECT_EQ(gGetVariable(GRAPHICS_COUNTBINDTEXTURE, 2), 0);
+  EXPECT_EQ(gDevGetStringPerformanceStats().rfind("Tris:12 (opt:0) Binds:", 0), 0u);
+  RenderWindow::beginFrame();
+}
+
 TEST_F(Renderer, SavedImageAndScreenshotRoundTripThroughTheRegistry) {
   int id = quadrantId();
   std::string saved = scratchFolder() + "/saved.bmp";

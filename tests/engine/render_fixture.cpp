@@ -75,8 +75,8 @@ std::string artefactFile(const char* name) {
 
 std::string makeImage(const std::string& name, const std::string& convertArgs) {
   std::string path = scratchFolder() + "/" + name;
-  // The output spec (PNG24:..., BMP3:...) is the last word of convertArgs with
-  // a trailing ':' naming the coder.
+  // convertArgs ends with the output coder ("PNG32:", "BMP3:"), so the file
+  // name is glued straight onto it.
   std::string command = "convert " + convertArgs + path + " 2>/dev/null";
   if (std::system(command.c_str()) != 0) return "";
   return path;

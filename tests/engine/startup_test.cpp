@@ -110,6 +110,18 @@ TEST_F(Startup, StartedElsewhereFindsTheGameFolderAndKeepsRelativeNames) {
   EXPECT_TRUE(fs::exists(root / "xdg" / "Gearhold" / "config.ini")) << "default config found";
 }
 
+TEST_F(Startup, ProgramFarFromAnyGameFolderFallsBackToItsSourceTree) {
+  fs::path bin = root / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(GH_BINARY_DIR "/apps/gearhold", bin / "gearhold");
+  std::string command = "cd '" + root.string() + "' && HOME='" + home() + "' XDG_DATA_HOME='" + xdg() +
+                        "' timeout 60 '" + (bin / "gearhold").string() + "' --frames 1 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::string log = readFile(root / "xdg" / "Gearhold" / "logs.txt");
+  EXPECT_EQ(log.find("no game folder found"), std::string::npos);
+  EXPECT_TRUE(fs::exists(root / "xdg" / "Gearhold" / "config.ini"));
+}
+
 TEST_F(Startup, EmptyXdgDataHomeCountsAsUnset) {
   GameRun run = runGame(GH_SOURCE_DIR, home(), "", "--frames 1");
   ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -131,6 +143,30 @@ TEST_F(Startup, SafeModeKeepsEverythingInTheGameFolderAndOpensTheSmallWindow) {
   EXPECT_NE(readFile(game / "logs.txt").find("SAFE MODE is ON"), std::string::npos);
 }
 
+TEST_F(Startup, FailedConfigCopyIsReportedAndTheGameGoesOn) {
+  fs::path game = makeGameFolder("[screen]\n");
+  std::ofstream(game / "launchsettings.ini") << "[files]\nConfigFileInRootFolder = 1\nLogsFileInRootFolder = 1\n";
+  // A link into a folder that does not exist: the copy cannot create the file.
+  fs::create_symlink(game / "no-such-folder" / "config.ini", game / "config.ini");
+  GameRun run = runGame(game, home(), xdg(), "--frames 2");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  std::string log = readFile(game / "logs.txt");
+  EXPECT_NE(log.find("[fatal error] Something went very wrong... (paths, files and folders "
+                     "initialization failed)."),
+            std::string::npos);
+  EXPECT_NE(log.find("has no screen yet"), std::string::npos) << "start-up went on";
+}
+
+TEST_F(Startup, UnusableWindowSizeFromTheConfigurationIsReplaced) {
+  fs::path game = makeGameFolder("[screen]\nwidth = 0\nheight = -5\n");
+  fs::path shot = root / "size.png";
+  GameRun run = runGame(game, home(), xdg(), "--frames 2 --screenshot '" + shot.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(pictureSize(shot), std::make_pair(1024, 768));
+  EXPECT_NE(readFile(root / "xdg" / "Gearhold" / "logs.txt").find("window size 0x-5 out of range"),
+            std::string::npos);
+}
+
 TEST_F(Startup, SkipToModeChoosesTheFirstMode) {
   struct Case {
     const char* config;
@@ -145,6 +181,23 @@ TEST_F(Startup, SkipToModeChoosesTheFirstMode) {
     EXPECT_NE(log.find(want), std::string::npos) << c.config;
     fs::remove_all(game);
   }
+}
+
+TEST_F(Startup, ScriptedResizeRedrawsTheWholeNewWindow) {
+  fs::path shot = artefactFile("game-after-resize.png");
+  fs::path script = root / "resize.txt";
+  std::ofstream(script) << "2 resize 1280 900\n4 screenshot " << shot.string() << "\n5 quit\n";
+  GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(), "--script '" + script.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(pictureSize(shot), std::make_pair(1280, 900));
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(IMG_Load(shot.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+  ASSERT_NE(s, nullptr);
+  // Every corner of the new window was drawn (the screen is never left black).
+  for (auto [x, y] : {std::pair{2, 2}, {1277, 2}, {2, 897}, {1277, 897}}) {
+    const uint8_t* p = (const uint8_t*)s->pixels + y * s->pitch + x * 4;
+    EXPECT_GT(p[0] + p[1] + p[2], 20) << x << "," << y;
+  }
+  SDL_FreeSurface(s);
 }
 
 TEST_F(Startup, ScriptsQuitCleanlyAndBadScriptsStopWithExitCode2) {

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "core/config.h"
+#include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
 #include "gui/area.h"
+#include "gui/gui.h"
 #include "gui/progressbar.h"
 #include "log_capture.h"
 
@@ -34,6 +36,7 @@ protected:
         Config.enableScreenRescale = 0;
         ASSERT_EQ(gInit(1024, 768, 0, 0), 1) << "needs an X display with OpenGL";
         tInit();
+        CGUIInterface::init();
     }
     static void TearDownTestSuite()
     {
@@ -42,6 +45,7 @@ protected:
     }
     void SetUp() override
     {
+        GUI.clearAll();
         gEngineSetup2DMode();
         gEngineClearScreenAndDepthBuffer();
         ProgressBar = CProgressBar();
@@ -98,6 +102,57 @@ TEST_F(GuiWindow, LayoutEditorPanelInItsCorner)
     // The 800x300 panel of an open domain, at the top right corner.
     EXPECT_EQ(pixel(1023 - 799, 150), (RGB{150, 170, 200}));
     EXPECT_EQ(pixel(1023 - 801, 150), (RGB{0, 0, 0}));
+    Area = CArea();
+}
+
+// One frame of the editor with a left click released at (x, y).
+void clickEditorAt(int x, int y)
+{
+    MOUSEX = x;
+    MOUSEY = y;
+    MOUSECLICKEDSTARTX = x;
+    MOUSECLICKEDSTARTY = y;
+    MOUSEBUTTON = 0;
+    MOUSECLICKED = 1;
+    arDisplayEditor();
+    GUI.clearAll();
+    MOUSECLICKED = 0;
+    MOUSEX = MOUSEY = -100;
+}
+
+TEST_F(GuiWindow, LayoutEditorButtonsActOnTheShownEntry)
+{
+    Area = CArea();
+    arSelectDomain("research");
+    int a = 0, b = 0;
+    arDefine2("icon", a, b);
+    arDefine2("name", a, b);
+    const int row = 110, lower = 140; // entry buttons and panel buttons, top-left panel
+    auto entry = [] { return arEditorCurrentEntry(); };
+
+    clickEditorAt(20, row); // "<" wraps to the last entry
+    EXPECT_STREQ(entry()->name, "name");
+    clickEditorAt(48, row); // ">"
+    EXPECT_STREQ(entry()->name, "icon");
+    clickEditorAt(72 + 3 * 28 + 10, row); // "4"
+    EXPECT_EQ(Area.editorEditedVariable, 4);
+    clickEditorAt(230, row); // "+"
+    clickEditorAt(230, row);
+    clickEditorAt(202, row); // "-"
+    EXPECT_EQ(entry()->value[3], 1);
+    clickEditorAt(280, row); // "Step 1" becomes 10
+    clickEditorAt(230, row);
+    EXPECT_EQ(entry()->value[3], 11);
+    clickEditorAt(360, row); // keys to the editor
+    EXPECT_EQ(Area.editorExclusiveKeyFocus, 1);
+    clickEditorAt(440, row); // "Clear"
+    EXPECT_EQ(entry()->value[3], 0);
+
+    clickEditorAt(40, lower); // "Relocate"
+    EXPECT_EQ(Area.editorPosition, 1);
+    Area.editorPosition = 0;
+    clickEditorAt(100, lower); // "Hide"
+    EXPECT_EQ(Area.enableEditor, 0);
     Area = CArea();
 }
 

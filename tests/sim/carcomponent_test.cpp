@@ -14,10 +14,7 @@
 
 namespace {
 
-class Design : public ::testing::Test {
- protected:
-  void SetUp() override { simtest::resetWorld(); }
-};
+class Design : public simtest::World {};
 
 // A 1950 design with the default levels (technology 3, materials 3) and no
 // technologies: xtech = 50 * 0.05 + 0.6 = 3.1, yearWeightIncrease = 1.5,

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -128,14 +130,15 @@ void buildRandomWorld(unsigned seed) {
   for (int o = 1; o <= owners; o++) {
     Owner[o].status = 1;
     Owner[o].homeregion = pick(1, 6);
-    for (int r = 1; r < REGION_NUM; r++) Owner[o].region[r].saleOffice = pick(0, 25);
+    // now and then a broken save's negative office count
+    for (int r = 1; r < REGION_NUM; r++) Owner[o].region[r].saleOffice = pick(0, 20) ? pick(0, 25) : -pick(51, 90);
     for (float& v : Owner[o].brandSegmentValue) v = (float)(5 * pick(0, 4));
   }
   for (int k = 1; k < MODELTYPE_NUM; k++) {
     ModelKind[k].status = pick(0, 5) > 0;
     ModelKind[k].year_from = pick(1900, 1990);
     ModelKind[k].year_to = ModelKind[k].year_from + pick(5, 80);
-    ModelKind[k].relativeCost = (float)pick(5, 20) / 10.0f;
+    ModelKind[k].relativeCost = (float)(pick(0, 30) ? pick(5, 20) : -pick(1, 5)) / 10.0f;
   }
   for (int r = 1; r < REGION_NUM; r++) {
     Region[r].tariff = pick(0, 40);
@@ -184,8 +187,10 @@ Snapshot takeSnapshot() {
   return s;
 }
 
-TEST(MarketShortcuts, SameSalesAsTheLiteralRules) {
-  for (unsigned seed = 1; seed <= 60; seed++) {
+class MarketShortcuts : public simtest::World {};
+
+TEST_F(MarketShortcuts, SameSalesAsTheLiteralRules) {
+  for (unsigned seed = 1; seed <= 80; seed++) {
     buildRandomWorld(seed);
     sellCarsLiterally();
     const Snapshot expected = takeSnapshot();
@@ -201,7 +206,8 @@ TEST(MarketShortcuts, SameSalesAsTheLiteralRules) {
       ASSERT_EQ(a.sold_lastturn, b.sold_lastturn) << "seed " << seed << " model " << i;
       ASSERT_EQ(a.storage, b.storage) << "seed " << seed << " model " << i;
       ASSERT_EQ(a.income_lastturn, b.income_lastturn) << "seed " << seed << " model " << i;
-      ASSERT_EQ(a.score, b.score) << "seed " << seed << " model " << i;
+      // bit for bit: the score is saved with the game
+      ASSERT_EQ(std::bit_cast<uint32_t>(a.score), std::bit_cast<uint32_t>(b.score)) << "seed " << seed << " model " << i;
       for (int r = 1; r < REGION_NUM; r++) ASSERT_EQ(a.region[r].sold_lastturn, b.region[r].sold_lastturn);
     }
     for (int o = 0; o < OWNER_HARD_NUM; o++)

@@ -11,9 +11,8 @@
 
 namespace {
 
-class Market : public ::testing::Test {
+class Market : public simtest::World {
  protected:
-  void SetUp() override { simtest::resetWorld(); }
 
   // A model of body type 1 on sale in region 1, two years old (age factor 1).
   int addModel(int owner, int brand, int price, int storage) {
@@ -57,7 +56,7 @@ TEST_F(Market, PerPassDemandAndStopRules) {
       {"third of best", 300, -75, 260, 44},
   };
   for (const Case& k : cases) {
-    SetUp();
+    simtest::resetWorld();
     middleDemand(k.demand);
     const int a = addModel(2, 100, 600, 0);
     const int b = addModel(3, k.brandB, 600, 0);
@@ -85,7 +84,7 @@ TEST_F(Market, StockLimitsAndLatePasses) {
 
   // The player's best model with no stock leaves the demand to the others:
   // D 60, 20 per pass, B takes int(0.5 * 2) = 1 in each of the 40 passes.
-  SetUp();
+  simtest::resetWorld();
   middleDemand(60);
   const int c = addModel(1, 100, 600, 0);
   const int d = addModel(2, 0, 600, 0);
@@ -130,6 +129,24 @@ TEST_F(Market, PricesAgainstTheAcceptedPrice) {
   EXPECT_EQ(Model[a].sold_total, 220);
 }
 
+TEST_F(Market, FreeModelsCountAsPriceOne) {
+  // A price of 0 or below enters the price index as 1: the model scores
+  // 2.0 * 600 / 1 = 1200 and the one at 600 (2.0) falls below a fifth of it.
+  // D 60, 20 per pass: the free model takes 2 a pass until the demand is gone.
+  for (int price : {0, -50}) {
+    simtest::resetWorld();
+    middleDemand(60);
+    const int f = addModel(2, 100, price, 0);
+    const int a = addModel(3, 100, 600, 0);
+    endturnSellCars();
+    // The score kept is the last round's, the mass market: P = int(600 * 0.6) = 360.
+    EXPECT_FLOAT_EQ(Model[f].score, 720) << price;
+    EXPECT_EQ(Model[f].sold_lastturn, 60) << price;
+    EXPECT_EQ(Model[a].sold_lastturn, 0) << price;
+    EXPECT_EQ(Model[f].income_lastturn, price * 60) << price;
+  }
+}
+
 TEST_F(Market, SalesStrategyFavoursThePlayer) {
   struct Case {
     int strategy;
@@ -141,7 +158,7 @@ TEST_F(Market, SalesStrategyFavoursThePlayer) {
       {STRATEGY_SALES, 40, 20},
   };
   for (const Case& k : cases) {
-    SetUp();
+    simtest::resetWorld();
     Owner[1].curStrategy = k.strategy;
     middleDemand(60);
     const int p = addModel(1, 0, 600, 1000);
@@ -166,7 +183,7 @@ TEST_F(Market, AgeAndBodyTypeLifetime) {
       {"type ended 21 years ago", 2, 21, 0},   // no demand at all
   };
   for (const Case& k : cases) {
-    SetUp();
+    simtest::resetWorld();
     middleDemand(60);
     ModelKind[1].year_from = 1800;
     ModelKind[1].year_to = Game.year - k.typeYearsAgo;
@@ -192,7 +209,7 @@ TEST_F(Market, OfficeMultipliers) {
       {STRATEGY_DEALERSHIP, 2, 0, 1.00f},  // only the player's offices
   };
   for (const Case& k : cases) {
-    SetUp();
+    simtest::resetWorld();
     Owner[1].curStrategy = k.strategy;
     Owner[k.owner].region[4].saleOffice = k.offices;
     Owner[k.owner].region[4].sold_lastturn = 99;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/log.h"
 #include "core/config.h"
 #include "game/game.h"
@@ -71,5 +73,19 @@ inline void resetWorld() {
   m.status = -1;
   Model.push_back(m);
 }
+
+// Base of the design and market tests: a fresh small world per test, and the
+// settings it changes put back afterwards for the tests that follow.
+class World : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedSettings = Settings;
+    resetWorld();
+  }
+  void TearDown() override { Settings = savedSettings; }
+
+ private:
+  CSettings savedSettings;
+};
 
 }  // namespace simtest
