@@ -3,6 +3,8 @@
 #include "core/config.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "game/report.h"
+#include "sim/carcomponent.h"
 #include "sim/factory.h"
 #include "simtest.h"
 
@@ -357,6 +359,65 @@ TEST(Workforce, UnionsFormAndGrowOnLowWages)
             EXPECT_EQ(Game.prevWorkersWages, c.wages);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+int newDesign(int owner, int type, int timer)
+{
+    int id = ccCreateComponent(owner, type);
+    CComponent& c = Component[(size_t)id];
+    c.designTimer = timer;
+    if (type == 3) {
+        c.carType = 4;
+        c.iComponentEngine = Owner[owner].iNewEngine;
+        c.iComponentChassis = Owner[owner].iNewChassis;
+    }
+    return id;
+}
+
+int reportsTitled(const char* title)
+{
+    int n = 0;
+    for (const auto& r : ReportPage.rep) n += r.title == title ? 1 : 0;
+    return n;
+}
+
+TEST(DesignProjects, FinishedDesignsAreReportedAndCarsBecomeModels)
+{
+    simTestNewGame(8, 1950);
+    const int rival = 2;
+    ASSERT_EQ(Owner[rival].status, 1);
+    int engine = newDesign(PLAYEROWNERID, 1, 2);
+    int chassis = newDesign(PLAYEROWNERID, 2, 1);
+    int car = newDesign(PLAYEROWNERID, 3, 1);
+    int theirs = newDesign(rival, 1, 1);
+    int shelved = newDesign(PLAYEROWNERID, 1, 1);
+    Component[(size_t)shelved].status = 0;
+    reportsClearAll();
+
+    developmentEndTurn();
+    EXPECT_EQ(Component[(size_t)engine].designTimer, 1);
+    EXPECT_EQ(Component[(size_t)chassis].designTimer, 0);
+    EXPECT_EQ(Component[(size_t)theirs].designTimer, 0);
+    EXPECT_EQ(Component[(size_t)shelved].designTimer, 1);
+    EXPECT_EQ(reportsTitled("Finished development of a new engine."), 0);  // the rival's is not news
+    EXPECT_EQ(reportsTitled("Finished development of a new chassis."), 1);
+    EXPECT_EQ(reportsTitled("Finished development of a new car."), 1);
+    const int model = Component[(size_t)car].iModel;
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(Model[(size_t)model].owner, PLAYEROWNERID);
+    EXPECT_EQ(Model[(size_t)model].carType, 4);
+    const size_t models = Model.size();
+
+    developmentEndTurn();
+    EXPECT_EQ(reportsTitled("Finished development of a new engine."), 1);
+    EXPECT_EQ(Model.size(), models);  // nothing finishes twice
+    EXPECT_EQ(Component[(size_t)car].iModel, model);
+    developmentEndTurn();
+    EXPECT_EQ(reportsTitled("Finished development of a new engine."), 1);
 }
 
 }  // namespace
