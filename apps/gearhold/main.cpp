@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "engine/audio.h"
 #include "engine/automation.h"
@@ -13,6 +14,7 @@
 #include "engine/graphics.h"
 #include "engine/ttfont.h"
 #include "gui/area.h"
+#include "gui/gallery.h"
 #include "gui/gui.h"
 #include "gui/resources.h"
 #include "placeholder.h"
@@ -133,6 +135,9 @@ int SDL_main(int argc, char* argv[]) {
     // gameLoad(std::string(Config.savePath) + load) once save games exist
   }
 
+  // --gallery: the toolkit's developer page instead of the game
+  for (int i = 1; i < argc; i++)
+    if (std::string(argv[i]) == "--gallery") guiGalleryInstall();
   placeholderInstallModes();
   engineLoop();
   // developer-tools quit hook

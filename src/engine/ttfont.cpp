@@ -288,6 +288,13 @@ int CFontEngine::createFont(int slot, const char* name, int size) {
   }
   fontLog(0, "[font][createFont] #%d '%s' Size:%d\n", slot, name, size);
   CFont& font = Font[slot];
+  // A slot made again (a second tInit) must not keep the old font's handle or glyphs.
+  if (font.status != 0) {
+    for (CFontCache::CGlyph& glyph : font.fontcache.Glyph)
+      if (glyph.status != 0) glyph.unload();
+    if (font.ttf_font) TTF_CloseFont(font.ttf_font);
+    font = CFont();
+  }
   font.name = name;
   std::string path = std::string("data/fonts/") + name;
   if (!std::strchr(name, '.')) path += ".ttf";
@@ -351,6 +358,12 @@ void tQuit() {
   gTranslationEncodingHook = nullptr;
   gDropGlyphTexturesHook = nullptr;
   gLogPrintHook = nullptr;
+  // Fonts are closed before SDL_ttf goes, and the slots emptied, so a later tInit starts
+  // clean. The glyph textures went with the GL context, which is closed before us.
+  for (CFontEngine::CFont& font : FontEngine.Font) {
+    if (font.ttf_font) TTF_CloseFont(font.ttf_font);
+    font = CFontEngine::CFont();
+  }
   TTF_Quit();
 }
 

@@ -248,8 +248,9 @@ void internal_drawFace(const CGUISystem& gui, const CGUISystem::OButton& o, bool
     internal_fill(x + 2 * p, y + h - 2 * p, w - 3 * p, p, shade);
     internal_fill(x + w - 2 * p, y + p, p, h - 2 * p, shade);
     gSetSecondaryColor(255, 255, 255, 255);
-    if (!o.text.empty())
-        internal_drawCaption(gui, o);
+    gSetColor(255, 255, 255);
+    // Also for an empty caption: it moves the text cursor behind the face.
+    internal_drawCaption(gui, o);
 }
 
 void internal_drawImageCentred(const CGUISystem& gui, const CGUISystem::OButton& o, int image, bool held)
@@ -315,6 +316,7 @@ void CGUISystem::drawAndProcessButton(OButton& o)
         break;
     case GUI_TYPE_CHECKBUTTON: {
         tSetColor(255, 255, 255);
+        gSetColor(255, 255, 255);
         gBlit(GUI_CHECKBOX_BG, o.x, o.y);
         if (o.state == 1)
             gBlit(GUI_CHECKBOX_TICK, o.x, o.y);
@@ -325,6 +327,7 @@ void CGUISystem::drawAndProcessButton(OButton& o)
         internal_drawImageCentred(*this, o, o.img1, held);
         break;
     case GUI_TYPE_IMAGE3:
+        gSetColor(255, 255, 255);
         gBlit(held && o.img2 ? o.img2 : o.img1, o.x, o.y);
         if (o.img3)
             gBlit(o.img3, o.x, o.y);

@@ -101,6 +101,7 @@ static void internal_drawTitleBar(int left, int y, int w, int helpmode, int sett
         barWidth -= 24;
     int smart = gGetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT);
     gSetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT, 0);
+    gSetColor(255, 255, 255);
     gBlit(internal_image("title-mid.png"), left + 35, y, barWidth - 52, 23);
     gBlit(internal_image("title-begin.png"), left + 5, y);
     gBlit(internal_image("title-end.png"), left + barWidth - 25, y);
@@ -128,6 +129,7 @@ void beginPageEx(int helpmode, int settingsmode, int w, int h)
 
     bool newspaper = INTERFACE_SPECIAL_MODE != 0;
     if (newspaper) {
+        gSetColor(255, 255, 255);
         gBlit("data/images/newspaper/newspaper.png", left, top);
         left += 100;
         top += 30;

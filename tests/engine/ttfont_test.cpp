@@ -366,6 +366,22 @@ TEST_F(FontEngineTest, LanguageChosenBeforeStartUpReachesTheFonts) {
   EXPECT_EQ(font.fontcache.Glyph[0xBF].maxx, maxx) << "the first byte is drawn as a Cyrillic letter";
 }
 
+TEST_F(FontEngineTest, MakingASlotAgainReplacesTheOldFontAndItsGlyphs) {
+  // start-up makes slot 1 again when the text engine is started a second time
+  const int slot = 200, reference = 201;
+  ASSERT_EQ(FontEngine.createFont(reference, DEFAULT_FONT, 40), 1);
+  FontEngine.setFont(reference);
+  const int wanted = tStrlen("W");
+  ASSERT_EQ(FontEngine.createFont(slot, DEFAULT_FONT, 12), 1);
+  FontEngine.setFont(slot);
+  const int small = tStrlen("W");  // makes the glyph at 12 pixels
+  ASSERT_LT(small, wanted);
+  ASSERT_EQ(FontEngine.createFont(slot, DEFAULT_FONT, 40), 1);
+  FontEngine.setFont(slot);
+  EXPECT_EQ(tStrlen("W"), wanted) << "the 12-pixel glyph was kept";
+  EXPECT_EQ(tGetFontSize(), 40);
+}
+
 TEST_F(FontEngineTest, WhenEverySlotIsTakenTheCurrentFontStays) {
   // missing files still take their slots, which fills the table quickly
   for (int i = 0; i < 256; i++) tSetFont(("no/such-font-" + std::to_string(i)).c_str(), 12);

@@ -64,6 +64,12 @@ protected:
     static void TearDownTestSuite()
     {
         tQuit();
+        // tQuit closes the TrueType library but leaves the slots pointing at
+        // the closed fonts; the next suite's tInit would reuse them.
+        for (CFontEngine::CFont& font : FontEngine.Font) {
+            font.status = 0;
+            font.ttf_font = nullptr;
+        }
         gQuit();
     }
     void SetUp() override

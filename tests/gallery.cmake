@@ -1,0 +1,13 @@
+# The toolkit gallery in the real game under the window system: it shows a
+# tooltip where the pointer rests, closes its sub-page and page on request,
+# and leaves its screenshots as artefacts to look at.
+if(TARGET gearhold)
+  add_test(NAME GuiGallery.ShowsEveryWidgetAndClosesItsTiers
+    COMMAND ${CMAKE_COMMAND}
+      -DGAME=$<TARGET_FILE:gearhold>
+      -DSOURCE=${GH_SOURCE_DIR}
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/gui-gallery
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/gui-gallery.cmake)
+  # Alone on the display: other tests moving the shared pointer would move ours.
+  set_tests_properties(GuiGallery.ShowsEveryWidgetAndClosesItsTiers PROPERTIES LABELS gui RUN_SERIAL TRUE)
+endif()
