@@ -554,3 +554,32 @@ TEST_F(Toolkit, OwnerCrestRefusesIdsOutsideTheCompanies)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Toolkit, OwnerCrestPicksItsImageBySizeAndMovesTheCursor)
+{
+    COwner saved = Owner[1];
+    std::snprintf(Owner[1].crestfilename, sizeof Owner[1].crestfilename, "%s", "data/images/system/icon.png");
+    std::snprintf(Owner[1].crestfilename32, sizeof Owner[1].crestfilename32, "%s", "data/images/system/warning.bmp");
+    Owner[1].r = 255;
+    Owner[1].g = 0;
+    Owner[1].b = 0;
+    Owner[1].crestfixedcolors = 0;
+    tSetPosition(100, 100);
+    interfaceDrawOwnerCrest(1, 64);
+    EXPECT_EQ(tGetX(), 164);
+    RGB tinted = pixel(132, 132);
+    EXPECT_EQ(tinted[1], 0) << "tinted with the company colour";
+    tSetPosition(300, 100);
+    interfaceDrawOwnerCrest(1, 0); // the font size, so the small crest
+    EXPECT_EQ(tGetX(), 300 + tGetFontSize());
+
+    Owner[1].crestfixedcolors = 1;
+    tSetPosition(400, 100);
+    interfaceDrawOwnerCrest(1, 64);
+    EXPECT_GT(pixel(432, 132)[1], 0) << "fixed colours draw the crest as it is";
+    Owner[1] = saved;
+}
+
+} // namespace
