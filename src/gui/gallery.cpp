@@ -151,7 +151,8 @@ void internal_buttons(int x, int y)
     tPrintRaw("Show tooltip areas");
 
     internal_body(13);
-    tSetPosition(x, y + 150);
+    tSetPosition(x, y + 132);
+    tSetColor(60, 66, 78);
     tPrint("Last click: %s", Gallery.lastCaption.c_str());
 }
 

@@ -252,6 +252,24 @@ TEST_F(Toolkit, ScrollerDragKeepsItsStatePerScrollerAcrossFrames)
     EXPECT_EQ(a, 0);
 }
 
+TEST_F(Toolkit, ScrollerHandleGrabbedAndDraggedMovesByTheTrackShare)
+{
+    const int ty = SY + 19, length = EY - SY - 38;
+    // 100 items, 10 a page: the handle is a tenth of the track, at current x a hundredth.
+    int handleTop = ty + (int)(50.0f * ((float)length / 10.0f / 10.0f));
+    int current = 50;
+    MouseState press{SX + 8, handleTop + 5, 1, 0, SX + 8, handleTop + 5};
+    press.apply();
+    current = scroll(current, 0, 100, 10);
+    EXPECT_EQ(InterfaceScroller[0].grabbedHandle, 1);
+    EXPECT_EQ(InterfaceScroller[0].grabOffset, 0);
+    nextFrame();
+    int before = current;
+    MouseState{SX + 8, handleTop + 5 + length / 10, 1, 0, SX + 8, handleTop + 5}.apply();
+    current = scroll(current, 0, 100, 10);
+    EXPECT_NEAR(current - before, 10, 1) << "a tenth of the track is a tenth of the range";
+}
+
 TEST_F(Toolkit, EleventhScrollerOfAFrameIsRefused)
 {
     size_t mark = logMark();
