@@ -510,6 +510,15 @@ TEST_F(Toolkit, TooltipBoxStaysOnTheScreen)
     EXPECT_EQ(pixel(1024 - w - 2, 749 - 30 - 30 + 2), (RGB{0, 0, 0}));
 }
 
+TEST_F(Toolkit, TooltipLineBeyondTheBufferIsLoggedAndCut)
+{
+    size_t mark = logMark();
+    MouseState{10, 10}.apply();
+    addTooltip(0, 0, 50, 50, std::string(1100, 'w') + "\nshort");
+    internal_interfaceDrawTooltip();
+    EXPECT_TRUE(loggedSince(mark, "[fatal error] tooltip::draw buffer out of range!\n"));
+}
+
 // ---- map zones and the reset -----------------------------------------------------------------
 
 TEST_F(Toolkit, MapNoFocusZonesLastOneFrame)
