@@ -231,6 +231,8 @@ int main(int argc, char** argv)
         newGame();
     }
 
+    if (o.endless) Game.endlessMode = 1;
+
     std::vector<CTurnRow> rows;
     std::vector<long long> times;
     int played = 0;
