@@ -57,6 +57,19 @@ TEST_F(Toolkit, PageGeometryForDefaultAndOversizedPages)
     }
 }
 
+TEST_F(Toolkit, NewspaperPageShrinksIntoThePaper)
+{
+    ScreenSize screen(1920, 1080);
+    INTERFACE_SPECIAL_MODE = 1;
+    beginPage(0, 0); // 1000 x 700 at 460, 190 before the paper's margins
+    INTERFACE_SPECIAL_MODE = 0;
+    EXPECT_EQ(INTERFACE_SX, 460 + 100 + 5);
+    EXPECT_EQ(INTERFACE_SY, 190 + 30 + 30);
+    EXPECT_EQ(INTERFACE_W, 1000 - 195 - 11);
+    EXPECT_EQ(INTERFACE_H, 700 - 60 - 36);
+    EXPECT_EQ(pixel(700, 400), (RGB{0, 0, 0})) << "no page background on the paper";
+}
+
 TEST_F(Toolkit, PageKnowsWhenThePointerIsOverIt)
 {
     ScreenSize screen(1024, 768);
