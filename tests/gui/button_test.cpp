@@ -171,6 +171,19 @@ TEST_F(Toolkit, MisplacedAlignmentValuesAreLogged)
     EXPECT_TRUE(loggedSince(mark, "[GUI] setTooltip wrong id  (id -1, oid 77)\n"));
 }
 
+TEST_F(Toolkit, BottomAlignmentSitsAboveTheCursorAndWarnsOncePerRun)
+{
+    size_t mark = logMark();
+    tSetPosition(300, 500);
+    GUI.addButton(1, GUI_AUTO, GUI_ALIGNTOBOTTOM, 50, 20, "");
+    EXPECT_EQ(element(1).y, 480);
+    GUI.addButton(2, GUI_AUTO, GUI_ALIGNTOBOTTOM, 50, 20, "");
+    std::string log = logText().substr(mark);
+    const std::string warning = "[GUI] GUI_ALIGNTOBOTTOM not fully implemented! (this notice will be logged only once)";
+    EXPECT_LE(log.find(warning), log.size());
+    EXPECT_EQ(log.find(warning, log.find(warning) + 1), std::string::npos);
+}
+
 TEST_F(Toolkit, StyleParametersRoundTrip)
 {
     GUI.setStyle(GUI_STYLE_PIXELSIZE, 2);
