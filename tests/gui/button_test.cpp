@@ -126,7 +126,8 @@ TEST_F(Toolkit, AutomaticButtonsFlowInRowsTwoPixelsApart)
     GUI.addButton(1, "One");
     GUI.addButton(2, "Second");
     GUI.addButton(3, "3");
-    const auto &a = element(1), &b = element(2), &c = element(3);
+    // copies: adding a button may move the list
+    const auto a = element(1), b = element(2), c = element(3);
     EXPECT_EQ(a.x, 50);
     EXPECT_EQ(a.y, 300);
     EXPECT_EQ(a.h, tGetFontSize() + 7);
