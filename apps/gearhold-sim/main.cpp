@@ -212,6 +212,10 @@ int main(int argc, char** argv)
     loadsaveUseFolder(scratch.c_str());
 
     unsigned int seed = o.hasSeed ? o.seed : (unsigned int)std::time(nullptr);
+    // the program version the game records and save headers carry, as the game sets it
+    Game.version_major = 1;
+    Game.version_minor = 10;
+    Game.version_patch = 0;
     initGame();
     setRandomSeed((int)seed);
     if (!o.loadFile.empty()) {
@@ -226,6 +230,8 @@ int main(int argc, char** argv)
         applySetup(o);
         newGame();
     }
+
+    if (o.endless) Game.endlessMode = 1;
 
     std::vector<CTurnRow> rows;
     std::vector<long long> times;

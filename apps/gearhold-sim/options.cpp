@@ -8,7 +8,7 @@ const char* SIM_USAGE =
     "usage: gearhold-sim [--seed N] [--start-year Y] [--difficulty D] [--home-region R] [--inflation M]\n"
     "                    [--no-wars] [--no-crises] [--no-unions] [--no-bankruptcy] [--no-start-cars]\n"
     "                    [--load FILE] [--turns N | --until-year Y] [--save FILE] [--csv FILE] [--bench]\n"
-    "                    [--log FILE]\n";
+    "                    [--log FILE] [--endless]\n";
 
 namespace {
 
@@ -40,6 +40,7 @@ const FlagOption FLAG_OPTIONS[] = {
     {"--no-bankruptcy", &CSimOptions::noBankruptcy},
     {"--no-start-cars", &CSimOptions::noStartCars},
     {"--bench", &CSimOptions::bench},
+    {"--endless", &CSimOptions::endless},
     {"--help", &CSimOptions::help},
 };
 

@@ -21,6 +21,7 @@ struct CSimOptions {
     std::string csvFile;
     std::string logFile;
     bool bench = false;
+    bool endless = false;  // the sandbox mode: turns go on after 2020
     bool help = false;
 };
 

@@ -84,15 +84,6 @@ void internal_buttonWithLook(int id, const char* caption, bool held)
     GUISystem.lastmouseover_obj_rawid = -1;
 }
 
-int internal_interfaceImage(const char* name)
-{
-    unsigned before = EngineGraphics.filtersBitMask;
-    gExSetFilters(GRAPHICS_FILTER_MAGENTA_NEAR);
-    int id = gGetImageIdFromFilename((std::string(INTERFACE_IMAGE_DIR) + name).c_str());
-    gExSetFilters(before);
-    return id;
-}
-
 void internal_buttons(int x, int y)
 {
     internal_heading(x, y, "Buttons");
@@ -118,10 +109,10 @@ void internal_buttons(int x, int y)
     internal_noteClick(19, "Shrinking caption");
 
     GUI.newline();
-    GUI.addButtonImage(20, GUI_AUTO, GUI_AUTO, 30, -1, internal_interfaceImage("ihelp.bmp"));
+    GUI.addButtonImage(20, GUI_AUTO, GUI_AUTO, 30, -1, interfaceImage("ihelp.bmp"));
     internal_noteClick(20, "Image button");
     // Bare images leave the text cursor where it was; the row moves on by hand.
-    GUI.addButtonImageNoBackground(21, GUI_AUTO, GUI_AUTO, 22, -1, internal_interfaceImage("scrollerarrow-up.bmp"));
+    GUI.addButtonImageNoBackground(21, GUI_AUTO, GUI_AUTO, 22, -1, interfaceImage("scrollerarrow-up.bmp"));
     internal_noteClick(21, "Image without face");
     tSetPositionCurrentOnly(tGetX() + 26, tGetY());
     int bg = gGetImageIdFromFilename(GUI_CHECKBOX_BG), tick = gGetImageIdFromFilename(GUI_CHECKBOX_TICK);
@@ -151,7 +142,8 @@ void internal_buttons(int x, int y)
     tPrintRaw("Show tooltip areas");
 
     internal_body(13);
-    tSetPosition(x, y + 150);
+    tSetPosition(x, y + 132);
+    tSetColor(60, 66, 78);
     tPrint("Last click: %s", Gallery.lastCaption.c_str());
 }
 

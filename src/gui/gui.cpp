@@ -122,7 +122,7 @@ void internal_place(CGUISystem& gui, int type, const char* text, int& x, int& y,
         }
         y = gui.prevobj_sy - h;
     }
-    if (x == GUI_ALIGNTOBOTTOM || w == GUI_ALIGNTOBOTTOM || h == GUI_ALIGNTOBOTTOM)
+    if (w == GUI_ALIGNTOBOTTOM || h == GUI_ALIGNTOBOTTOM)
         Log.i("[GUI] GUI_ALIGNTOBOTTOM can be set for y argument only!\n");
 }
 

@@ -57,9 +57,9 @@ void internal_fill(int x, int y, int w, int h, CRGB c, int a = 255)
     gFillRect(x, y, w, h, c.r, c.g, c.b, a);
 }
 
-// The interface's bitmaps keep their transparent parts in the colour key
-// (255, 0, 255); they are registered with the key filter on.
-int internal_image(const char* name)
+} // namespace
+
+int interfaceImage(const char* name)
 {
     std::string path = std::string(INTERFACE_IMAGE_DIR) + name;
     unsigned before = EngineGraphics.filtersBitMask;
@@ -68,6 +68,8 @@ int internal_image(const char* name)
     gExSetFilters(before);
     return id;
 }
+
+namespace {
 
 int internal_inside(int px, int py, int sx, int sy, int ex, int ey)
 {
@@ -102,9 +104,9 @@ static void internal_drawTitleBar(int left, int y, int w, int helpmode, int sett
     int smart = gGetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT);
     gSetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT, 0);
     gSetColor(255, 255, 255);
-    gBlit(internal_image("title-mid.png"), left + 35, y, barWidth - 52, 23);
-    gBlit(internal_image("title-begin.png"), left + 5, y);
-    gBlit(internal_image("title-end.png"), left + barWidth - 25, y);
+    gBlit(interfaceImage("title-mid.png"), left + 35, y, barWidth - 52, 23);
+    gBlit(interfaceImage("title-begin.png"), left + 5, y);
+    gBlit(interfaceImage("title-end.png"), left + barWidth - 25, y);
     gSetMode(GRAPHICSMODE_SMARTTEXTUREFILTERBLIT, smart);
 }
 
@@ -151,12 +153,12 @@ void beginPageEx(int helpmode, int settingsmode, int w, int h)
     if (!newspaper)
         internal_drawTitleBar(left, barY, w, helpmode, settingsmode);
 
-    GUI.addButtonImage(100, left + w - 30, barY, 23, 23, internal_image("iclose.bmp"));
+    GUI.addButtonImage(100, left + w - 30, barY, 23, 23, interfaceImage("iclose.bmp"));
     bool escape = SIMPLEKEY == SDLK_ESCAPE && GS_MODE != 0 && !INTERFACE_INPUTTEXT_MODE;
     if (GUI.checkEvent(100) || escape)
         interfaceClosePage();
     if (helpmode) {
-        GUI.addButtonImage(101, left + w - 55, barY, 23, 23, internal_image("ihelp.bmp"));
+        GUI.addButtonImage(101, left + w - 55, barY, 23, 23, interfaceImage("ihelp.bmp"));
         if (GUI.checkEvent(101)) {
             H_MODE = helpmode;
             HS_MODE = 0;
@@ -172,7 +174,7 @@ void beginSubpage(int sx, int sy, int ex, int ey)
 {
     GUI.drawLayoutBackground(sx, sy, ex, ey);
     GUI.drawLayoutExtrude2(sx + 5, sy + 28, ex - 5, ey - 5);
-    GUI.addButtonImage(100, ex - 29, sy + 3, 23, 23, internal_image("iclose.bmp"));
+    GUI.addButtonImage(100, ex - 29, sy + 3, 23, 23, interfaceImage("iclose.bmp"));
     if (GUI.checkEvent(100))
         GSS_MODE = 0;
     tSetPosition(sx + 10, sy + 10);
@@ -298,7 +300,7 @@ static void internal_scrollerArrow(int id, int x, int y, const char* image, bool
     GUI.setButtonSound(blocked ? SOUND_BUTTONSCROLLERILLEGALCLICK : SOUND_BUTTONSCROLLERCLICK);
     if (blocked)
         GUI.setButtonColorUnselected();
-    GUI.addButtonImageNoBackground(id, x, y, 18, 18, internal_image(image));
+    GUI.addButtonImageNoBackground(id, x, y, 18, 18, interfaceImage(image));
     GUI.restoreDefaultButtonColor();
 }
 

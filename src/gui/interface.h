@@ -58,6 +58,11 @@ public:
 };
 extern CInterfaceMapNoFocusZone InterfaceMapNoFocusZone;
 
+// The image id of a file of data/images/interface/. The bitmaps there keep
+// their transparent parts in the colour key (255, 0, 255), so they are
+// registered with the key filter on.
+int interfaceImage(const char* name);
+
 // pages
 void beginPage(int helpmode, int settingsmode);
 void beginPageEx(int helpmode, int settingsmode, int w, int h);

@@ -335,6 +335,11 @@ void ccUpdateCar_internal(CComponent* c) {
     c->chassisUtilitySpace = chassis->chassisUtilitySpace;
     c->carSize = chassis->chassisSize;
     enginePerformance = (int)chassis->rating[RATINGSPEC_PERFORMANCE];
+  } else {
+    // No chassis, no space. A figure left in a reused working copy would
+    // otherwise shrink by the aerodynamics option at every rating (every frame
+    // on the design screen) and show a cargo rating the car does not have.
+    c->chassisUtilitySpace = 0;
   }
 
   const CModelKind& mk = modelKindOf(c->carType);

@@ -81,6 +81,8 @@ int highscoreLoadFromMemory(const uint8_t* data, size_t size)
         Log.w("Load highscore failed (damaged file).\n");
         return -4;
     }
+    // `latest` points into the list; one from a damaged file points at the last entry
+    if (header.latest < 0 || header.latest >= count) header.latest = count - 1;
     std::vector<CHighScore> entries((size_t)count);
     if (count > 0) std::memcpy(entries.data(), data + HIGHSCORE_PREFIX_SIZE, (size_t)count * sizeof(CHighScore));
     HighScoreHeader = header;

@@ -279,7 +279,8 @@ void convertLoadedGame(int version)
         }
     }
     if (version <= 21) {
-        if ((int)Game.workersSkill < 0) Game.workersSkill = 0;
+        // below 0 once truncated, i.e. -1 or less (a damaged value that is no number at all counts too)
+        if (!(Game.workersSkill > -1.0f)) Game.workersSkill = 0;
         if (Game.workersProductionBonus < -100) Game.workersProductionBonus = 0;
         Log.i("[load][convert] WorkersSkill:%f\n", Game.workersSkill);
     }

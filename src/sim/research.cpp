@@ -358,12 +358,18 @@ void researchTechnologiesEndturn(int isNewgameMode) {
 
 void researchTechPlayer(int id) {
   COwner& player = Owner[PLAYEROWNERID];
-  if (id < 0 || id >= TECH_NUM || !techInUse(id)) {
+  // an id outside the table has no status at all
+  if (id < 0 || id >= TECH_NUM) {
     Log.w("researchTechPlayer(#%d) tech wrong status - SKIPPED\n", id);
     return;
   }
+  // owning it is reported first, also for an entry a save marks as owned but not in use
   if (player.techCurrent[id]) {
     Log.w("researchTechPlayer(#%d) already researched - SKIPPED\n", id);
+    return;
+  }
+  if (!techInUse(id)) {
+    Log.w("researchTechPlayer(#%d) tech wrong status - SKIPPED\n", id);
     return;
   }
   if (!Game.techUnlocked[id]) {

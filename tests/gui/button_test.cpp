@@ -126,7 +126,8 @@ TEST_F(Toolkit, AutomaticButtonsFlowInRowsTwoPixelsApart)
     GUI.addButton(1, "One");
     GUI.addButton(2, "Second");
     GUI.addButton(3, "3");
-    const auto &a = element(1), &b = element(2), &c = element(3);
+    // copies: adding a button may move the list
+    const auto a = element(1), b = element(2), c = element(3);
     EXPECT_EQ(a.x, 50);
     EXPECT_EQ(a.y, 300);
     EXPECT_EQ(a.h, tGetFontSize() + 7);
@@ -169,6 +170,19 @@ TEST_F(Toolkit, MisplacedAlignmentValuesAreLogged)
     EXPECT_TRUE(loggedSince(mark, "[GUI] setStyle(-5,1) invalid parameter\n"));
     EXPECT_TRUE(loggedSince(mark, "[GUI] getStyle(-6) invalid parameter\n"));
     EXPECT_TRUE(loggedSince(mark, "[GUI] setTooltip wrong id  (id -1, oid 77)\n"));
+}
+
+TEST_F(Toolkit, BottomAlignmentSitsAboveTheCursorAndWarnsOncePerRun)
+{
+    size_t mark = logMark();
+    tSetPosition(300, 500);
+    GUI.addButton(1, GUI_AUTO, GUI_ALIGNTOBOTTOM, 50, 20, "");
+    EXPECT_EQ(element(1).y, 480);
+    GUI.addButton(2, GUI_AUTO, GUI_ALIGNTOBOTTOM, 50, 20, "");
+    std::string log = logText().substr(mark);
+    const std::string warning = "[GUI] GUI_ALIGNTOBOTTOM not fully implemented! (this notice will be logged only once)";
+    EXPECT_LE(log.find(warning), log.size());
+    EXPECT_EQ(log.find(warning, log.find(warning) + 1), std::string::npos);
 }
 
 TEST_F(Toolkit, StyleParametersRoundTrip)

@@ -57,6 +57,19 @@ TEST_F(Toolkit, PageGeometryForDefaultAndOversizedPages)
     }
 }
 
+TEST_F(Toolkit, NewspaperPageShrinksIntoThePaper)
+{
+    ScreenSize screen(1920, 1080);
+    INTERFACE_SPECIAL_MODE = 1;
+    beginPage(0, 0); // 1000 x 700 at 460, 190 before the paper's margins
+    INTERFACE_SPECIAL_MODE = 0;
+    EXPECT_EQ(INTERFACE_SX, 460 + 100 + 5);
+    EXPECT_EQ(INTERFACE_SY, 190 + 30 + 30);
+    EXPECT_EQ(INTERFACE_W, 1000 - 195 - 11);
+    EXPECT_EQ(INTERFACE_H, 700 - 60 - 36);
+    EXPECT_EQ(pixel(700, 400), (RGB{0, 0, 0})) << "no page background on the paper";
+}
+
 TEST_F(Toolkit, PageKnowsWhenThePointerIsOverIt)
 {
     ScreenSize screen(1024, 768);
@@ -250,6 +263,24 @@ TEST_F(Toolkit, ScrollerDragKeepsItsStatePerScrollerAcrossFrames)
     EXPECT_EQ(InterfaceScroller[1].dragging, 0);
     EXPECT_EQ(b, 90);
     EXPECT_EQ(a, 0);
+}
+
+TEST_F(Toolkit, ScrollerHandleGrabbedAndDraggedMovesByTheTrackShare)
+{
+    const int ty = SY + 19, length = EY - SY - 38;
+    // 100 items, 10 a page: the handle is a tenth of the track, at current x a hundredth.
+    int handleTop = ty + (int)(50.0f * ((float)length / 10.0f / 10.0f));
+    int current = 50;
+    MouseState press{SX + 8, handleTop + 5, 1, 0, SX + 8, handleTop + 5};
+    press.apply();
+    current = scroll(current, 0, 100, 10);
+    EXPECT_EQ(InterfaceScroller[0].grabbedHandle, 1);
+    EXPECT_EQ(InterfaceScroller[0].grabOffset, 0);
+    nextFrame();
+    int before = current;
+    MouseState{SX + 8, handleTop + 5 + length / 10, 1, 0, SX + 8, handleTop + 5}.apply();
+    current = scroll(current, 0, 100, 10);
+    EXPECT_NEAR(current - before, 10, 1) << "a tenth of the track is a tenth of the range";
 }
 
 TEST_F(Toolkit, EleventhScrollerOfAFrameIsRefused)
@@ -490,6 +521,15 @@ TEST_F(Toolkit, TooltipBoxStaysOnTheScreen)
     int w = tStrlen("A tooltip near the corner") + 15;
     EXPECT_NE(pixel(1024 - w + 2, 749 - 30 - 30 + 2), (RGB{0, 0, 0}));
     EXPECT_EQ(pixel(1024 - w - 2, 749 - 30 - 30 + 2), (RGB{0, 0, 0}));
+}
+
+TEST_F(Toolkit, TooltipLineBeyondTheBufferIsLoggedAndCut)
+{
+    size_t mark = logMark();
+    MouseState{10, 10}.apply();
+    addTooltip(0, 0, 50, 50, std::string(1100, 'w') + "\nshort");
+    internal_interfaceDrawTooltip();
+    EXPECT_TRUE(loggedSince(mark, "[fatal error] tooltip::draw buffer out of range!\n"));
 }
 
 // ---- map zones and the reset -----------------------------------------------------------------

@@ -158,3 +158,48 @@ TEST_F(Rivals, NoActiveBodyTypeMeansNoModel)
 }
 
 }  // namespace
+
+namespace {
+
+struct RivalModels {
+    int count = 0, oldest = 99999, newest = 0;
+};
+
+RivalModels rivalModelsAfterNewGame(int seed, int startYear)
+{
+    simTestNewGame(seed, startYear);
+    RivalModels r;
+    for (const CModel& m : Model) {
+        if (m.status != 1 || m.owner == PLAYEROWNERID) continue;
+        r.count++;
+        r.oldest = std::min(r.oldest, m.year);
+        r.newest = std::max(r.newest, m.year);
+    }
+    return r;
+}
+
+TEST(RivalHistory, PreTurnsCoverTheNineYearsBeforeTheStart)
+{
+    // 1886: no history, only the first quarter's turn
+    RivalModels early = rivalModelsAfterNewGame(4, 1886);
+    ASSERT_GT(early.count, 0);
+    EXPECT_EQ(early.oldest, 1886);
+    EXPECT_EQ(early.newest, 1886);
+    for (int start : {1905, 1919, 1920, 1960}) {
+        SCOPED_TRACE(start);
+        RivalModels r = rivalModelsAfterNewGame(4, start);
+        ASSERT_GT(r.count, 0);
+        EXPECT_GE(r.oldest, start - 8);
+        EXPECT_LT(r.oldest, start);
+        EXPECT_EQ(r.newest, start);
+    }
+    // from 1920 on the rivals play two turns a year
+    int single = 0, twice = 0;
+    for (int seed = 1; seed <= 5; seed++) {
+        single += rivalModelsAfterNewGame(seed, 1919).count;
+        twice += rivalModelsAfterNewGame(seed, 1920).count;
+    }
+    EXPECT_GT(twice, single * 3 / 2);
+}
+
+}  // namespace

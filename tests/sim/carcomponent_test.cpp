@@ -259,6 +259,21 @@ TEST_F(CarDesign, WithoutEngineOrChassis) {
   EXPECT_NEAR(c.rating[RATINGSPEC_FUELDISTANCE], 2500, 1e-2);
 }
 
+TEST_F(CarDesign, RatingWithoutChassisIsRepeatable) {
+  // The design screen rates its working copy every frame, and the copy may still
+  // hold the utility space of an earlier design. Without a chassis the space is
+  // 0, so the cargo rating is 0 (0 * 1.0 * 0.05) however often it is rated;
+  // before, 1000 became int(1000 * 0.9) = 900, then 810, 729, ...
+  CComponent c = car();
+  c.iComponentChassis = 0;
+  c.chassisUtilitySpace = 1000;
+  for (int frame = 1; frame <= 3; frame++) {
+    ccUpdateComponent(&c);
+    EXPECT_EQ(c.chassisUtilitySpace, 0) << "frame " << frame;
+    EXPECT_EQ(c.rating[RATINGSPEC_CARGO], 0) << "frame " << frame;
+  }
+}
+
 TEST_F(CarDesign, BadReferencesAreTreatedAsNone) {
   CComponent c = car();
   c.iComponentEngine = 999;

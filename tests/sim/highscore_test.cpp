@@ -80,6 +80,14 @@ TEST_F(HighscoreFile, LoadsEntriesAndAnUnterminatedModeName)
     ASSERT_EQ(HighScore.size(), 2u);
     EXPECT_EQ(HighScore[1].score, 200);
     EXPECT_EQ(HighScore[0].modeName(), longName);  // exactly 64, nothing read beyond
+    EXPECT_EQ(HighScoreHeader.latest, 0);
+
+    auto wild = highscoreFile(1, 2, 2);
+    const int latest = 5000;
+    std::memcpy(wild.data() + 4, &latest, 4);
+    simTestWriteFile(highscorePath(), wild);
+    ASSERT_EQ(highscoreLoad(), 0);
+    EXPECT_EQ(HighScoreHeader.latest, 1);  // never beyond the list
 
     simTestWriteFile(highscorePath(), highscoreFile(1, 0, 0));
     ASSERT_EQ(highscoreLoad(), 0);

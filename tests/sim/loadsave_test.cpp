@@ -269,6 +269,28 @@ TEST_F(SaveGame, OlderVersionsAreConverted)
     EXPECT_EQ(ReportPage.numReport, 0);
 }
 
+TEST_F(SaveGame, EveryLoadRepairsTheWorkforce)
+{
+    const auto good = simTestSaveBytes();
+    const SaveLayout at(good);
+    struct Case {
+        float skill;
+        int bonus;
+        float skillAfter;
+        int bonusAfter;
+    } cases[] = {{-5, -150, 0, 0}, {-0.5f, -100, -0.5f, -100}, {42, 7, 42, 7}, {-1, -101, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        auto bytes = good;
+        std::memcpy(bytes.data() + at.game + offsetof(CGame, workersSkill), &c.skill, 4);
+        writeInt(bytes, at.game + offsetof(CGame, workersProductionBonus), c.bonus);
+        simTestWriteFile(path("w.sav"), bytes);
+        ASSERT_EQ(gameLoad(path("w.sav").c_str()), 0);
+        EXPECT_FLOAT_EQ(Game.workersSkill, c.skillAfter);
+        EXPECT_EQ(Game.workersProductionBonus, c.bonusAfter);
+    }
+}
+
 TEST_F(SaveGame, AFailedSaveKeepsTheOldFile)
 {
     ASSERT_EQ(gameSave(path("keep.sav").c_str()), 0);

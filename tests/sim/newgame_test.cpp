@@ -21,6 +21,11 @@ namespace {
 // Runs the new-game steps this module owns for one set-up.
 void startGame(int homeRegion, int startYear, int difficulty = 4, const char* name = "Tester") {
   setRandomSeed(1234);
+  // the design and market tests of this program move the ecology years; the history
+  // below needs the game's own
+  static const CSettings defaults;
+  Settings.ecologyStartYear = defaults.ecologyStartYear;
+  Settings.ecologyConcernStartYear = defaults.ecologyConcernStartYear;
   Settings.setup_homeregion = homeRegion;
   Game.startYear = startYear;
   Game.difficulty = difficulty;

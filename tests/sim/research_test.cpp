@@ -26,6 +26,7 @@ constexpr int ELECTRIC_IGNITION = 15;        // 1903, era 1
 constexpr int PLANETARY_TRANSMISSION = 16;   // 1908: handling, reliability
 constexpr int AUTOMATIC_TRANSMISSION = 64;   // 1940: handling, reliability, comfort
 constexpr int A_PLACEHOLDER = 5;
+constexpr int OWNED_PLACEHOLDER = 6;
 
 class Research : public ::testing::Test {
 protected:
@@ -248,9 +249,12 @@ TEST_F(Research, RefusedFinishesChangeNothing) {
       {"placeholder", A_PLACEHOLDER, "researchTechPlayer(#5) tech wrong status - SKIPPED\n"},
       {"not unlocked", AIR_COOLING, "researchTechPlayer(#2) tech not unlocked - SKIPPED\n"},
       {"outside the table", 999, "researchTechPlayer(#999) tech wrong status - SKIPPED\n"},
+      // owning is checked before the status: a save may mark a placeholder as owned
+      {"owned placeholder", OWNED_PLACEHOLDER, "researchTechPlayer(#6) already researched - SKIPPED\n"},
   };
   queue({DRUM_BRAKES, ELECTRIC_IGNITION, A_PLACEHOLDER});
   Owner[PLAYEROWNERID].techCurrent[DRUM_BRAKES] = 1;
+  Owner[PLAYEROWNERID].techCurrent[OWNED_PLACEHOLDER] = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LogCapture log;
