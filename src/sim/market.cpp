@@ -1,6 +1,7 @@
 #include "sim/market.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "core/log.h"
@@ -434,22 +435,30 @@ struct Seller {
   int sold;
 };
 
+// The quarter's income fields are ints of the save file; with hyper-inflation a big
+// seller's quarter can pass their range, so they stop at the limit instead of wrapping
+// round to a loss. The cash is 64-bit and takes the exact amount.
+void addIncome(int& total, long long amount) {
+  total = (int)std::clamp<long long>(total + amount, INT_MIN, INT_MAX);
+}
+
 void bookSales(const Seller& s, int r) {
   if (s.sold == 0) return;
   CModel& m = Model[s.id];
   m.storage = s.storage;
-  const int income = (int)((long long)(m.region[r].price - m.region[r].additionalcost) * s.sold);
+  const long long income =
+      ((long long)m.region[r].price - m.region[r].additionalcost) * s.sold;
   m.sold_lastturn += s.sold;
   m.sold_total += s.sold;
   m.region[r].sold_lastturn += s.sold;
   m.region[r].sold_total += s.sold;
-  m.income_lastturn += income;
+  addIncome(m.income_lastturn, income);
   COwner::CORegion& reg = Owner[m.owner].region[r];
   reg.sold_lastturn += s.sold;
-  reg.income_lastturn += income;
+  addIncome(reg.income_lastturn, income);
   if (m.owner == PLAYEROWNERID) {
     Game.money += income;
-    Game.budget[BUDGETINCOME_SALES] += income;
+    addIncome(Game.budget[BUDGETINCOME_SALES], income);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "sim/sim_world.h"
 #include "support/log_capture.h"
 
@@ -145,6 +147,20 @@ TEST_F(Market, FreeModelsCountAsPriceOne) {
     EXPECT_EQ(Model[a].sold_lastturn, 0) << price;
     EXPECT_EQ(Model[f].income_lastturn, price * 60) << price;
   }
+}
+
+TEST_F(Market, IncomeBeyondTheRangeOfAnIntStopsAtTheLimit) {
+  // Hyper-inflation prices: a quarter's sales worth more than an int holds. The cash
+  // takes the exact amount; the int income fields stop at the limit, never wrap round.
+  middleDemand(5'000'000);
+  const int a = addModel(1, 100, 600, 5'000'000);
+  endturnSellCars();
+  const long long income = (long long)Model[a].sold_lastturn * 600;
+  ASSERT_GT(income, (long long)INT_MAX);
+  EXPECT_EQ(Game.money, income);
+  EXPECT_EQ(Model[a].income_lastturn, INT_MAX);
+  EXPECT_EQ(Owner[1].region[1].income_lastturn, INT_MAX);
+  EXPECT_EQ(Game.budget[BUDGETINCOME_SALES], INT_MAX);
 }
 
 TEST_F(Market, SalesStrategyFavoursThePlayer) {
