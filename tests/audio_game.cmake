@@ -3,7 +3,7 @@
 if(TARGET gearhold)
   foreach(driver dummy nonexistent)
     add_test(NAME GameAudio.StartsWithDriver_${driver}
-      COMMAND ${CMAKE_COMMAND}
+      COMMAND ${GH_OWN_DISPLAY} ${CMAKE_COMMAND}
         -DGAME=$<TARGET_FILE:gearhold>
         -DSOURCE=${GH_SOURCE_DIR}
         -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-audio-${driver}

@@ -3,11 +3,11 @@
 # and leaves its screenshots as artefacts to look at.
 if(TARGET gearhold)
   add_test(NAME GuiGallery.ShowsEveryWidgetAndClosesItsTiers
-    COMMAND ${CMAKE_COMMAND}
+    COMMAND ${GH_OWN_DISPLAY} ${CMAKE_COMMAND}
       -DGAME=$<TARGET_FILE:gearhold>
       -DSOURCE=${GH_SOURCE_DIR}
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/gui-gallery
       -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/gui-gallery.cmake)
-  # Alone on the display: other tests moving the shared pointer would move ours.
-  set_tests_properties(GuiGallery.ShowsEveryWidgetAndClosesItsTiers PROPERTIES LABELS gui RUN_SERIAL TRUE)
+  # On a display of its own, so no other test moves the pointer it rests on the tooltip.
+  set_tests_properties(GuiGallery.ShowsEveryWidgetAndClosesItsTiers PROPERTIES LABELS gui)
 endif()

@@ -14,6 +14,7 @@ class Loop : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
+    waitForTheWindowsOwnFocus();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     enginePollEvents();
@@ -28,6 +29,18 @@ class Loop : public RenderTest {
     Config.fullscreen = 0;
     EngineHooks.audioUpdateFromConfig = nullptr;
     RenderTest::TearDown();
+  }
+  // Without a window manager the X server hands a newly shown window the keyboard
+  // focus, and SDL reports that real event a moment later. Left in flight it lands
+  // among the script's events (a "focus gained" right after a scripted "focus lost"),
+  // so it is let in and dropped first. Bounded by polls: when no focus ever comes (a
+  // shared display where another window holds it) the test simply goes on.
+  static void waitForTheWindowsOwnFocus() {
+    SDL_Window* window = gGetWindow();
+    for (int poll = 0; poll < 300 && !(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); poll++) {
+      SDL_PumpEvents();
+      SDL_Delay(10);
+    }
   }
   // Pushes the script lines meant for frame 1 and polls once, as the loop does.
   int pollScript(const char* script) {
