@@ -142,7 +142,7 @@ int SDL_main(int argc, char* argv[]) {
   engineLoop();
   // developer-tools quit hook
   engineQuit();
-  return 0;
+  return automationExitCode();
 }
 
 int main(int argc, char* argv[]) { return SDL_main(argc, argv); }

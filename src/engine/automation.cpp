@@ -288,8 +288,10 @@ static bool internal_scriptQuitsAt(int frame) {
 static void internal_screenshot(const std::string& file, int front) {
   if (gTakeScreenshotOfBuffer(file.c_str(), front))
     Log.i("[automation] screenshot '%s' (frame %d)\n", file.c_str(), ENGINE_FRAME);
-  else
+  else {
     fprintf(stderr, "gearhold: could not write the screenshot '%s'\n", file.c_str());
+    Automation.screenshotFailed = true;
+  }
 }
 
 void automationAfterDraw(int frame) {
@@ -314,3 +316,5 @@ void automationAtExit() {
   internal_screenshot(Automation.screenshot, 1);
   Automation.screenshotTaken = true;
 }
+
+int automationExitCode() { return Automation.screenshotFailed ? 3 : 0; }

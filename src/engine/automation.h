@@ -31,6 +31,7 @@ struct CAutomation {
   int frames = 0;  // 0: run until quit
   std::string screenshot;
   bool screenshotTaken = false;
+  bool screenshotFailed = false;  // a picture asked for was not written
   std::vector<CAutomationEvent> events;  // in frame order
   size_t next = 0;
 };
@@ -52,3 +53,6 @@ bool automationFramesDone(int frame);
 // Writes the --screenshot picture from the presented frame if the run ended
 // in a way nobody could foresee (a window close).
 void automationAtExit();
+// The program's exit code after a run: 3 when a screenshot could not be written, so a
+// test or recording never takes a missing picture for a good run; else 0.
+int automationExitCode();

@@ -224,4 +224,21 @@ TEST_F(Startup, ScriptsQuitCleanlyAndBadScriptsStopWithExitCode2) {
   EXPECT_EQ(runGame(GH_SOURCE_DIR, home(), xdg(), "--frames zero").exitCode, 2);
 }
 
+TEST_F(Startup, AScreenshotThatCannotBeWrittenEndsTheRunWithExitCode3) {
+  const std::string missing = (root / "no-such-folder" / "shot.bmp").string();
+  std::ofstream(root / "shot-script.txt") << "1 screenshot " << missing << "\n3 quit\n";
+  struct Case {
+    std::string args;
+    int exitCode;
+  } cases[] = {
+      {"--frames 2 --screenshot '" + missing + "'", 3},
+      {"--script '" + (root / "shot-script.txt").string() + "'", 3},
+      {"--frames 2 --screenshot '" + (root / "shot.bmp").string() + "'", 0},
+  };
+  for (const Case& c : cases) {
+    GameRun run = runGame(GH_SOURCE_DIR, home(), xdg(), c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args << run.stderrText;
+  }
+}
+
 }  // namespace

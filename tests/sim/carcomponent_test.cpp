@@ -56,6 +56,28 @@ TEST_F(Design, EngineFiguresStepByStep) {
   EXPECT_EQ(e.engineSize, 3);  // 16 cylinder units: <= 20
 }
 
+TEST_F(Design, EveryRatingStepRoundsToFloat) {
+  // A 1908 engine, technology 4, materials 3, 7 cylinders of size 3, one point
+  // each on smoothness and reliability, two on fuel economy. Each step rounds
+  // to float: xtech = 1.2f; reliability 3.6000001f + 15 = 18.6f, + 1 = 19.6f,
+  // + 15 = 34.5999985f; fuel economy 3.6000001f + 30 = 33.5999985f. The age
+  // factor is 1 + 0.11f (11 * 0.01 rounded to float) = 1.1099999994 in double:
+  // 34.5999985 * 1.1099999994 = 38.4059983 -> 38.4059982f and
+  // 33.5999985 * 1.1099999994 = 37.2959983 -> 37.2959976f. A build that keeps
+  // the focus step in double gets the next float up (38.406002f, 37.2960014f).
+  CComponent e = baseComponent(COMPONENT_ENGINE);
+  e.year = 1908;
+  e.technology = 4;
+  e.cylinders = 7;
+  e.cylinderSize = 3;
+  e.focus[COMPONENTFOCUS_SMOOTHNESS] = 1;
+  e.focus[COMPONENTFOCUS_RELIABILITY] = 1;
+  e.focus[COMPONENTFOCUS_FUELECONOMY] = 2;
+  ccUpdateComponent(&e);
+  EXPECT_EQ(e.rating[RATING_RELIABILITY], 38.4059982f);
+  EXPECT_EQ(e.rating[RATING_FUELECONOMY], 37.2959976f);
+}
+
 TEST_F(Design, CostTechnologyOnlyBitesAboveEight) {
   // Raw cost after the materials multiplier is 147 (see above).
   struct Case {
