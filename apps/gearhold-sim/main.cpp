@@ -213,9 +213,7 @@ int main(int argc, char** argv)
 
     unsigned int seed = o.hasSeed ? o.seed : (unsigned int)std::time(nullptr);
     // the program version the game records and save headers carry, as the game sets it
-    Game.version_major = 1;
-    Game.version_minor = 10;
-    Game.version_patch = 0;
+    gameSetProgramVersion();
     initGame();
     setRandomSeed((int)seed);
     if (!o.loadFile.empty()) {

@@ -18,6 +18,9 @@
 #include "gui/gui.h"
 #include "gui/resources.h"
 #include "placeholder.h"
+#include "game/game.h"
+#include "sim/loadsave.h"
+#include "sim/newgame.h"
 
 static void internal_readScreenConfig(const char* cfg) {
   Config.screenDisplay = iniGetInt(cfg, "screen", "monitor", "0");
@@ -48,6 +51,30 @@ static void internal_readLaunchDevSettings() {
   Config.devAllowAutoReload = 1;
 }
 
+// initGame's share of the shell: the simulation cannot reach the program's globals
+// or the mixer, so it asks through these hooks.
+static void internal_initGameShell() {
+  MAINMODE_JUSTCHANGED = 1;
+  ENABLE_EDIT = 1;
+  initGameSound();
+}
+
+// A loaded game opens in the game mode (loading sets no just-changed flag).
+static void internal_enterGameMode() { MAIN_MODE = 4; }
+
+// The save named by the "load" key of the configuration. The name is joined to the
+// save folder, so only a bare file name is accepted: "../x" must not reach elsewhere.
+static void internal_loadConfiguredSave(const char* cfg) {
+  const char* load = iniGetString(cfg, "config", "load", "");
+  if (!load[0]) return;
+  Log.i("Load \"%s\"\n", load);
+  if (!fIsPlainFileName(load)) {
+    Log.e("[engine] load \"%s\" refused: not a plain save-file name\n", load);
+    return;
+  }
+  gameLoad((std::string(Config.savePath) + load).c_str());
+}
+
 static void internal_readFontSettings() {
   const char* fonts = "data/fonts/fonts.ini";
   snprintf(Settings.fontDefault, 512, "%s", iniGetString(fonts, "default", "font", ""));
@@ -71,8 +98,8 @@ int SDL_main(int argc, char* argv[]) {
   if (bad) return bad;
 
   timerBeginTracking(0);
-  // appSetVersion() of the game flow takes this over when it exists.
-  snprintf(GAMEVERSION, sizeof GAMEVERSION, "%d.%d.%d", 1, 10, 0);
+  gameSetProgramVersion();
+  gameVersionText(GAMEVERSION, sizeof GAMEVERSION);
   engineInit(argc, argv, GAMENAME, ENGINE_INIT_CREATETEMPFOLDER);
   snprintf(Settings.configFilename, 512, "%s", Config.configFileName);
 
@@ -103,8 +130,6 @@ int SDL_main(int argc, char* argv[]) {
   audioUpdateFromConfigClass();
   EngineHooks.audioQuit = audioQuit;
   EngineHooks.audioUpdateFromConfig = audioUpdateFromConfigClass;
-  // The sound table is initGame's step; the simulation cannot reach the mixer, so it is set here.
-  initGameSound();
 
   internal_readLaunchDevSettings();
 
@@ -124,16 +149,14 @@ int SDL_main(int argc, char* argv[]) {
   EngineHooks.devFrame = internal_devFrame;
 
   internal_readFontSettings();
-  // initGame();
+  NewgameShellHooks.initShell = internal_initGameShell;
+  NewgameShellHooks.enterGameMode = internal_enterGameMode;
+  initGame();
 
   Log.i("Initialization time: %dms (approximate, some operations omitted)\n", timerEndTracking(0));
   Log.i("\nRUN\n");
 
-  const char* load = iniGetString(cfg, "config", "load", "");
-  if (load[0]) {
-    Log.i("Load \"%s\"\n", load);
-    // gameLoad(std::string(Config.savePath) + load) once save games exist
-  }
+  internal_loadConfiguredSave(cfg);
 
   // --gallery: the toolkit's developer page instead of the game
   for (int i = 1; i < argc; i++)

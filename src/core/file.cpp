@@ -205,3 +205,13 @@ int fRead(void* ptr, int size) { return FILE_DEFAULT.Read(ptr, size); }
 int fWrite(const void* ptr, int size) { return FILE_DEFAULT.Write(ptr, size); }
 int fSkip(int size) { return FILE_DEFAULT.Skip(size); }
 int fGetLen() { return FILE_DEFAULT.len; }
+
+int fIsPlainFileName(const char* name) {
+  if (!name || !name[0]) return 0;
+  if (!std::strcmp(name, ".") || !std::strcmp(name, "..")) return 0;
+  for (const char* c = name; *c; c++) {
+    const unsigned char ch = (unsigned char)*c;
+    if (ch == '/' || ch == '\\' || ch == ':' || ch < 32 || ch == 127) return 0;
+  }
+  return 1;
+}

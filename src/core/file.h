@@ -16,6 +16,10 @@ int fMakeDir(const char* path);
 // order the system gives them. Returns 1, also when the folder cannot be opened.
 int fGetDirList(const char* dirname);
 extern std::vector<std::string> ENGINE_FILE_DIRCACHE;
+// 1 when `name` is a bare file name that stays inside the folder it is joined to:
+// not empty, no folder separators, not "." or "..", no control characters. Names
+// that come from configuration files or the player go through this before use.
+int fIsPlainFileName(const char* name);
 
 class CFileRW {
 public:

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "core/log.h"
@@ -11,6 +12,17 @@ int OWNER_NUM = OWNER_HARD_MAX + 1;
 int PLAYEROWNERID = 1;
 
 CGame Game;
+
+void gameSetProgramVersion() {
+  Game.version_major = GAME_VERSION_MAJOR;
+  Game.version_minor = GAME_VERSION_MINOR;
+  Game.version_patch = GAME_VERSION_PATCH;
+}
+
+void gameVersionText(char* out, int size) {
+  std::snprintf(out, (size_t)size, Game.version_minor > 9 ? "%d.%d.%d" : "%d.0%d.%d",
+                Game.version_major, Game.version_minor, Game.version_patch);
+}
 CGamerules Gamerules;
 COwner Owner[OWNER_HARD_NUM];
 COwnerCache OwnerCache[OWNER_HARD_NUM];

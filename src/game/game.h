@@ -637,6 +637,15 @@ public:
 // The global tables
 
 extern CGame Game;
+
+// The program version that game records, saves and high scores carry.
+constexpr int GAME_VERSION_MAJOR = 1;
+constexpr int GAME_VERSION_MINOR = 10;
+constexpr int GAME_VERSION_PATCH = 0;
+// Stamps Game.version_* with the program version (done once at program start).
+void gameSetProgramVersion();
+// Game.version_* as text: "1.10.0", or "1.09.0" while the minor number has one digit.
+void gameVersionText(char* out, int size);
 extern CGamerules Gamerules;
 extern COwner Owner[OWNER_HARD_NUM];
 extern COwnerCache OwnerCache[OWNER_HARD_NUM];

@@ -359,11 +359,9 @@ void newgameSharedWithInit() {
 // --- start-up ------------------------------------------------------------------------
 
 void initGame() {
-  // the same text the window title shows: 1.10.0, or 1.09.0 for one-digit minors
+  // the same text the window title shows
   char version[32];
-  std::snprintf(version, sizeof(version),
-                Game.version_minor > 9 ? "%d.%d.%d" : "%d.0%d.%d", Game.version_major,
-                Game.version_minor, Game.version_patch);
+  gameVersionText(version, sizeof(version));
   Log.i("GameVersion: %s\n", version);
   settingsReadBalance("data/balance.ini");
   Settings.researchBaseBudgetCost = 20000;

@@ -169,3 +169,19 @@ TEST(FileRW, OpeningAgainClosesThePreviousFile) {
   EXPECT_EQ(fGetLen(), static_cast<int>(sizeof value));
   EXPECT_EQ(fClose(), 1);
 }
+
+// Save names come from config.ini and from what the player types; only a bare name
+// may be joined to the save folder.
+TEST(Files, PlainFileNamesStayInTheirFolder) {
+  struct Case {
+    const char* name;
+    int plain;
+  };
+  const Case cases[] = {
+      {"autosave.sav", 1}, {"My game 1925.sav", 1}, {"..sav", 1},     {"", 0},
+      {".", 0},            {"..", 0},               {"../x.sav", 0},  {"a/b.sav", 0},
+      {"/etc/passwd", 0},  {"..\\x.sav", 0},        {"C:x.sav", 0},   {"a\nb.sav", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fIsPlainFileName(c.name), c.plain) << '"' << c.name << '"';
+  EXPECT_EQ(fIsPlainFileName(nullptr), 0);
+}

@@ -183,6 +183,35 @@ TEST_F(Startup, SkipToModeChoosesTheFirstMode) {
   }
 }
 
+// The "load" key names a save in the save folder: the game opens it in the game mode.
+// The name is joined to that folder, so anything but a bare file name is refused
+// even when the file it points at exists.
+TEST_F(Startup, ConfiguredSaveOpensInTheGameModeAndOnlyBareNamesAreLoaded) {
+  fs::path prefs = root / "xdg" / "Gearhold";
+  fs::create_directories(prefs / "save");
+  std::string make = "'" GH_BINARY_DIR "/apps/gearhold-sim' --seed 1 --turns 2 --save '" +
+                     (prefs / "save" / "demo.sav").string() + "' >/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  fs::copy_file(prefs / "save" / "demo.sav", prefs / "outside.sav");
+  struct Case {
+    const char* name;
+    bool loaded;
+  } cases[] = {{"demo.sav", true}, {"../outside.sav", false}, {"missing.sav", false}};
+  for (const Case& c : cases) {
+    fs::path game = makeGameFolder(std::string("[config]\nload = ") + c.name + "\n");
+    fs::remove(prefs / "config.ini");
+    GameRun run = runGame(game, home(), xdg(), "--frames 2");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::string log = readFile(prefs / "logs.txt");
+    EXPECT_NE(log.find(std::string("Load \"") + c.name + "\""), std::string::npos) << c.name;
+    EXPECT_EQ(log.find("mode 4 has no screen yet") != std::string::npos, c.loaded) << c.name;
+    EXPECT_EQ(log.find("not a plain save-file name") != std::string::npos,
+              std::string(c.name).find('/') != std::string::npos)
+        << c.name;
+    fs::remove_all(game);
+  }
+}
+
 TEST_F(Startup, ScriptedResizeRedrawsTheWholeNewWindow) {
   fs::path shot = artefactFile("game-after-resize.png");
   fs::path script = root / "resize.txt";
