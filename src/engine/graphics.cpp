@@ -1271,9 +1271,14 @@ void gSetColor(int r, int g, int b, int a) {
   EngineGraphics.a = internal_clamp255(a);
 }
 
-void gSetColor(const char* name) {
-  int r = 255, g = 255, b = 255;
+void gLookupColor(const char* name, int& r, int& g, int& b) {
+  r = g = b = 255;
   if (gColorLookupHook && name) gColorLookupHook(name, r, g, b);
+}
+
+void gSetColor(const char* name) {
+  int r, g, b;
+  gLookupColor(name, r, g, b);
   gSetColor(r, g, b, 255);
 }
 
@@ -1292,8 +1297,8 @@ void gSetSecondaryColor(int r, int g, int b, int a) {
 }
 
 void gSetSecondaryColor(const char* name) {
-  int r = 255, g = 255, b = 255;
-  if (gColorLookupHook && name) gColorLookupHook(name, r, g, b);
+  int r, g, b;
+  gLookupColor(name, r, g, b);
   gSetSecondaryColor(r, g, b, 255);
 }
 

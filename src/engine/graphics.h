@@ -176,6 +176,8 @@ int gTakeScreenshot(const char* filename);
 // Named colours live in the GUI's colour table; it installs this lookup at
 // start-up. Returns 1 and the components when the name is known.
 extern int (*gColorLookupHook)(const char* name, int& r, int& g, int& b);
+// A named colour through that lookup; an unknown name (or no table) gives white.
+void gLookupColor(const char* name, int& r, int& g, int& b);
 // The font engine drops its glyph textures through this after a new GL context.
 extern void (*gDropGlyphTexturesHook)();
 // Game controllers are opened by their own module after the window exists.

@@ -171,13 +171,6 @@ void internal_print(const char* text) {
 
 Uint8 internal_clamp255(int v) { return Uint8(std::clamp(v, 0, 255)); }
 
-// Named colours come from the colour table through the renderer's lookup; an unknown
-// name gives white, as it does for gSetColor.
-void internal_lookupColor(const char* name, int& r, int& g, int& b) {
-  r = g = b = 255;
-  if (gColorLookupHook && name) gColorLookupHook(name, r, g, b);
-}
-
 // One entry of the developer log listing; entries end with their own newline.
 void internal_printLogLine(const char* line) {
   tPrintRaw(line);
@@ -402,7 +395,7 @@ void tSetColor(int r, int g, int b) {
 
 void tSetColor(const char* name) {
   int r, g, b;
-  internal_lookupColor(name, r, g, b);
+  gLookupColor(name, r, g, b);
   tSetColor(r, g, b);
 }
 
@@ -419,7 +412,7 @@ void tSetShadowColor(int r, int g, int b) {
 
 void tSetShadowColor(const char* name) {
   int r, g, b;
-  internal_lookupColor(name, r, g, b);
+  gLookupColor(name, r, g, b);
   tSetShadowColor(r, g, b);
 }
 
@@ -439,7 +432,7 @@ void tSetSmartColor(int r, int g, int b, float factor) {
 
 void tSetSmartColor(const char* name, float factor) {
   int r, g, b;
-  internal_lookupColor(name, r, g, b);
+  gLookupColor(name, r, g, b);
   tSetSmartColor(r, g, b, factor);
 }
 
