@@ -228,17 +228,25 @@ struct Candidate {
   double perPrice[SEGMENT_NUM];
 };
 
-Candidate makeCandidate(int id, int r, bool salesStrategy) {
-  const CModel& m = Model[id];
+// What does not depend on the region, worked out once per model for the
+// whole sales run.
+struct OnSale {
+  int model;
+  double age;  // ageFactor
+  bool young;
+};
+
+Candidate makeCandidate(const OnSale& s, int r, bool salesStrategy) {
+  const CModel& m = Model[s.model];
   const COwner& o = Owner[m.owner];
   Candidate c;
-  c.model = id;
+  c.model = s.model;
   c.carType = m.carType;
   c.price = m.region[r].price;
   c.salesBonus = salesStrategy && m.owner == PLAYEROWNERID;
   c.multiplier = o.region[r].salesMultiplierFromOffices;
-  c.young = Game.year < m.year + 20;
-  const double a = ageFactor(m);
+  c.young = s.young;
+  const double a = s.age;
   for (int w = 0; w < SEGMENT_NUM; w++) {
     const double x = (m.region[r].brand + m.quality + (double)o.brandSegmentValue[w]) / 50.0;
     const double f = x < 1 ? 0.5 : 0.5 * x;
@@ -570,17 +578,20 @@ void endturnSellCars() {
   for (int k = 1; k < MODELTYPE_NUM; k++)
     if (bodyTypeOnMarket(k)) lastK = k;
 
-  RegionMarket market;
+  // Kept from quarter to quarter so that their lists keep their room.
+  static std::vector<OnSale> onSale;
+  static RegionMarket market;
+  onSale.clear();
+  for (int i = 0; i < (int)Model.size(); i++) {
+    const CModel& m = Model[i];
+    if (m.status != 1 || !validOwner(m.owner) || !validBodyType(m.carType)) continue;
+    onSale.push_back(OnSale{i, ageFactor(m), Game.year < m.year + 20});
+  }
   SalesList list;
-  market.cands.reserve(Model.size());
   for (int r = 1; r < REGION_NUM; r++) {
     market.cands.clear();
-    for (int i = 0; i < (int)Model.size(); i++) {
-      const CModel& m = Model[i];
-      if (m.status != 1 || !m.region[r].available) continue;
-      if (!validOwner(m.owner) || !validBodyType(m.carType)) continue;
-      market.cands.push_back(makeCandidate(i, r, salesStrategy));
-    }
+    for (const OnSale& s : onSale)
+      if (Model[s.model].region[r].available) market.cands.push_back(makeCandidate(s, r, salesStrategy));
     market.arrange();
     for (int w = 0; w < SEGMENT_NUM; w++) {
       for (int k = 1; k < MODELTYPE_NUM; k++) {
