@@ -469,6 +469,7 @@ TEST_F(FontEngineTest, EveryLineIsNudgedByTheFontsVerticalAdjustment) {
     }
     EXPECT_EQ(shift, c.nudge) << "both lines move by the nudge, and only by it";
   }
+  std::filesystem::remove_all((std::filesystem::path("data/fonts") / tight).parent_path());
 }
 
 TEST_F(FontEngineTest, GlyphsAreFilteredOnlyWhileTheScreenIsRescaled) {
