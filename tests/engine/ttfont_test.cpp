@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
 
 #include "core/log.h"
 #include "engine/graphics.h"
 #include "core/translation.h"
+#include "render_fixture.h"
 #include "text_window.h"
 
 namespace {
@@ -380,6 +385,131 @@ TEST_F(FontEngineTest, MakingASlotAgainReplacesTheOldFontAndItsGlyphs) {
   FontEngine.setFont(slot);
   EXPECT_EQ(tStrlen("W"), wanted) << "the 12-pixel glyph was kept";
   EXPECT_EQ(tGetFontSize(), 40);
+}
+
+namespace {
+
+// A copy of the regular font with its line metrics (ascender and descender of the
+// horizontal header, in font units of a 2048 em) set to other values, so that the
+// sizes below land on every kind of vertical nudge. Returns the name to ask tSetFont for.
+std::string fontWithLineMetrics(int ascender, int descender) {
+  namespace fs = std::filesystem;
+  std::ifstream in("data/fonts/opensans/OpenSans-Regular.ttf", std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto u16 = [&](size_t at) { return (uint8_t(bytes[at]) << 8) | uint8_t(bytes[at + 1]); };
+  auto put16 = [&](size_t at, int v) {
+    bytes[at] = char((v >> 8) & 0xff);
+    bytes[at + 1] = char(v & 0xff);
+  };
+  for (size_t table = 0, tables = bytes.size() > 12 ? u16(4) : 0; table < tables; table++) {
+    size_t record = 12 + 16 * table;
+    if (std::memcmp(&bytes[record], "hhea", 4) != 0) continue;
+    size_t header = (size_t(u16(record + 8)) << 16) | u16(record + 10);
+    put16(header + 4, ascender);
+    put16(header + 6, descender);
+  }
+  fs::path dir = fs::temp_directory_path() / ("ttfont_metrics_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string file = "Metrics" + std::to_string(ascender) + "_" + std::to_string(-descender) + ".ttf";
+  std::ofstream(dir / file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+  return fs::relative(dir / file, "data/fonts").string();
+}
+
+// Lit pixels per window row of a 640x480 frame.
+std::vector<int> litRows(const std::vector<uint8_t>& pixels, int width) {
+  std::vector<int> rows(pixels.size() / 4 / size_t(width), 0);
+  for (size_t i = 0; i < pixels.size(); i += 4)
+    if (pixels[i] > 64) rows[i / 4 / size_t(width)]++;
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(FontEngineTest, EveryLineIsNudgedByTheFontsVerticalAdjustment) {
+  // The nudge worked out from each font's ascent and descent at that size; the printed
+  // rows are compared with the same text printed with no nudge at all.
+  const std::string tight = fontWithLineMetrics(1638, -410);  // one em from top to bottom
+  const std::string balanced = fontWithLineMetrics(1740, -410);  // 21 pixels from top to bottom at 20
+  struct Case {
+    std::string font;
+    int size, nudge;
+  };
+  const Case cases[] = {
+      {DEFAULT_FONT, 16, -1},  // ascent 18, descent -4: 16 - 4 - 18 + 1 = -5
+      {DEFAULT_FONT, 9, 0},    // ascent 10, descent -2 gives -2, but small sizes stay put
+      {tight, 10, 1},          // ascent 8, descent -2: 10 - 2 - 8 + 1 = 1
+      {tight, 9, 0},           // ascent 8, descent -1 gives 1, but small sizes stay put
+      {balanced, 20, 0},       // ascent 17, descent -4: 20 - 4 - 17 + 1 = 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.font + " size " + std::to_string(c.size));
+    tSetFont(c.font.c_str(), c.size);
+    CFontEngine::CFont& font = FontEngine.Font[FontEngine.iCurrentFont];
+    ASSERT_NE(font.ttf_font, nullptr);
+    window.clear();
+    tSetPosition(40, 100);
+    tPrint("HIH\nHIH");
+    EXPECT_EQ(tGetY(), 100 + c.size) << "the cursor itself is not nudged";
+    std::vector<int> nudged = litRows(window.readPixels(), window.width);
+
+    const int adjusty = font.adjusty;
+    font.adjusty = 0;
+    window.clear();
+    tSetPosition(40, 100);
+    tPrint("HIH\nHIH");
+    font.adjusty = adjusty;
+    std::vector<int> plain = litRows(window.readPixels(), window.width);
+
+    ASSERT_GT(std::count_if(plain.begin(), plain.end(), [](int n) { return n > 0; }), c.size / 2);
+    int shift = -99;
+    for (int s = -3; s <= 3 && shift == -99; s++) {
+      bool same = true;
+      for (int row = 3; row + 3 < int(plain.size()) && same; row++) same = nudged[row + s] == plain[row];
+      if (same) shift = s;
+    }
+    EXPECT_EQ(shift, c.nudge) << "both lines move by the nudge, and only by it";
+  }
+  std::filesystem::remove_all((std::filesystem::path("data/fonts") / tight).parent_path());
+}
+
+TEST_F(FontEngineTest, GlyphsAreFilteredOnlyWhileTheScreenIsRescaled) {
+  // Solid glyphs have hard edges, so any grey at their edges comes from the texture
+  // filter: nearest on a 1:1 screen, linear when the big interface stretches the text.
+  tSetAntiAliasingMode(0);
+  tSetFont(DEFAULT_FONT, 29);
+  tSetAntiAliasingMode(1);
+  ASSERT_EQ(FontEngine.Font[FontEngine.iCurrentFont].antialiasingmode, 0);
+  auto greyAtTheEdges = [](const std::vector<uint8_t>& pixels) {
+    int grey = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      if (pixels[i] > 20 && pixels[i] < 235) grey++;
+    return grey;
+  };
+  auto printAndRead = [](int w, int h) {
+    RenderWindow::beginFrame();
+    tSetPosition(10, 10);
+    tPrint("Round shapes: O Q @ %%");
+    std::vector<uint8_t> pixels(size_t(w) * h * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, Config.realScreenHeight - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  std::vector<uint8_t> unscaled = printAndRead(600, 80);
+  EXPECT_GT(window.litPixels(10, 10, 400, 40), 100);
+  EXPECT_EQ(greyAtTheEdges(unscaled), 0);
+
+  Config.enableScreenRescale = 1;
+  ASSERT_EQ(gChangeResolution(1920, 1080), 1);
+  ASSERT_NE(Config.screenScale, 1.0f);
+  std::vector<uint8_t> scaled = printAndRead(840, 112);
+  Config.enableScreenRescale = 0;
+  ASSERT_EQ(gChangeResolution(640, 480), 1);
+  ASSERT_EQ(Config.screenScale, 1.0f);
+
+  EXPECT_GT(greyAtTheEdges(scaled), 100) << "stretched glyphs are drawn filtered";
+  // the glyphs were remade for the new window and are made again for the old one
+  EXPECT_EQ(greyAtTheEdges(printAndRead(600, 80)), 0);
 }
 
 TEST_F(FontEngineTest, WhenEverySlotIsTakenTheCurrentFontStays) {
