@@ -955,28 +955,25 @@ static unsigned internal_textureReversed(int id) {
   return d.textureCustomNearestReversed;
 }
 
-unsigned gExGetImageGLTextureNearest(int id) {
+// The texture getters hand out GL names only for images that exist and have loaded.
+static bool internal_textureRequestValid(int id) {
   if (!internal_validId(id)) {
     Log.e("gGetImageGLTexture(%d) - invalid Id\n", id);
-    return 0;
+    return false;
   }
   if (!internal_loaded(id)) {
     Log.e("gGetImageGLTexture(%d) failed.\n", id);
-    return 0;
+    return false;
   }
-  return graphics_internal_texture(id, false);
+  return true;
+}
+
+unsigned gExGetImageGLTextureNearest(int id) {
+  return internal_textureRequestValid(id) ? graphics_internal_texture(id, false) : 0;
 }
 
 unsigned gExGetImageGLTextureCustomReversed(int id) {
-  if (!internal_validId(id)) {
-    Log.e("gGetImageGLTexture(%d) - invalid Id\n", id);
-    return 0;
-  }
-  if (!internal_loaded(id)) {
-    Log.e("gGetImageGLTexture(%d) failed.\n", id);
-    return 0;
-  }
-  return internal_textureReversed(id);
+  return internal_textureRequestValid(id) ? internal_textureReversed(id) : 0;
 }
 
 // ---------------------------------------------------------------- image tools
